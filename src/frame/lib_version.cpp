@@ -1,0 +1,3 @@
+#include "frame/lib_version.h"
+
+extern "C" const int _lib_version = 0;
