@@ -1,7 +1,8 @@
 #!/bin/sh
-# Build everything and run the test suite.
+# Set up, build everything and run the test suite.
 set -eu
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+sh tools/setup.sh
+cmake -S . -B build -G Ninja
 cmake --build build
 cd build && ctest --output-on-failure -j"$(nproc)"
