@@ -4,6 +4,8 @@
 #include <sys/stat.h>
 
 #include "kernel/syscall.h"
+#include "kernel/user_copy.h"
+#include "root/root.h"
 
 using namespace host;
 
@@ -44,21 +46,21 @@ int translate(i32 raw, const linux_stat64& l, struct stat* buf) {
     errno = EOVERFLOW;
     return -1;
   }
-  *buf = {};
-  buf->st_dev = system_dev(l.st_dev);
-  buf->st_ino = static_cast<ino_t>(l.st_ino);
-  buf->st_mode = l.st_mode;
-  buf->st_nlink = l.st_nlink;
-  buf->st_uid = static_cast<uid_t>(l.st_uid);
-  buf->st_gid = static_cast<gid_t>(l.st_gid);
-  buf->st_rdev = system_dev(l.st_rdev);
-  buf->st_size = static_cast<off_t>(l.st_size);
-  buf->st_atim = {static_cast<time_t>(l.st_atime_sec), static_cast<long>(l.st_atime_nsec)};
-  buf->st_mtim = {static_cast<time_t>(l.st_mtime_sec), static_cast<long>(l.st_mtime_nsec)};
-  buf->st_ctim = {static_cast<time_t>(l.st_ctime_sec), static_cast<long>(l.st_ctime_nsec)};
-  buf->st_blksize = static_cast<long>(l.st_blksize);
-  buf->st_blocks = static_cast<blkcnt_t>(l.st_blocks);
-  return 0;
+  struct stat out{};
+  out.st_dev = system_dev(l.st_dev);
+  out.st_ino = static_cast<ino_t>(l.st_ino);
+  out.st_mode = l.st_mode;
+  out.st_nlink = l.st_nlink;
+  out.st_uid = static_cast<uid_t>(l.st_uid);
+  out.st_gid = static_cast<gid_t>(l.st_gid);
+  out.st_rdev = system_dev(l.st_rdev);
+  out.st_size = static_cast<off_t>(l.st_size);
+  out.st_atim = {static_cast<time_t>(l.st_atime_sec), static_cast<long>(l.st_atime_nsec)};
+  out.st_mtim = {static_cast<time_t>(l.st_mtime_sec), static_cast<long>(l.st_mtime_nsec)};
+  out.st_ctim = {static_cast<time_t>(l.st_ctime_sec), static_cast<long>(l.st_ctime_nsec)};
+  out.st_blksize = static_cast<long>(l.st_blksize);
+  out.st_blocks = static_cast<blkcnt_t>(l.st_blocks);
+  return user_copy(buf, &out, sizeof out) ? 0 : -1;
 }
 
 bool bad_version(int version) {
@@ -73,13 +75,15 @@ bool bad_version(int version) {
 extern "C" int _xstat(int version, const char* path, struct stat* buf) {
   if (bad_version(version)) return -1;
   linux_stat64 l;
-  return translate(call(nr::stat64, path, &l), l, buf);
+  root::Path p(path);
+  return translate(call(nr::stat64, p.get(), &l), l, buf);
 }
 
 extern "C" int _lxstat(int version, const char* path, struct stat* buf) {
   if (bad_version(version)) return -1;
   linux_stat64 l;
-  return translate(call(nr::lstat64, path, &l), l, buf);
+  root::Path p(path);
+  return translate(call(nr::lstat64, p.get(), &l), l, buf);
 }
 
 extern "C" int _fxstat(int version, int fd, struct stat* buf) {
@@ -92,5 +96,6 @@ extern "C" int _xmknod(int version, const char* path, mode_t mode, dev_t dev) {
   if (bad_version(version)) return -1;
   unsigned major = dev >> 18, minor = dev & 0x3ffff;
   unsigned linux_dev = (minor & 0xff) | (major << 8) | ((minor & ~0xffu) << 12);
-  return result(call(nr::mknod, path, mode, linux_dev));
+  root::Path p(path);
+  return result(call(nr::mknod, p.get(), mode, linux_dev));
 }

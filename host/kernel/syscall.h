@@ -1,10 +1,11 @@
-// Raw Linux i386 system calls through `int $0x80`.
+// Raw Linux i386 system calls through the kernel entry of kernel/entry.h.
 //
 // Every call returns the kernel's raw result: a value in [-4095, -1] is a
 // negated Linux error number. `result()` turns that into the system's
 // failure convention (-1 and errno in this system's numbering).
 #pragma once
 
+#include "kernel/entry.h"
 #include "support/types.h"
 
 namespace host {
@@ -38,45 +39,49 @@ inline constexpr i32 exit = 1, fork = 2, read = 3, write = 4, open = 5,
                      exit_group = 252, clock_gettime = 265, tgkill = 270,
                      openat = 295, mremap = 163, setitimer = 104,
                      getitimer = 105, getrlimit = 76, setrlimit = 75,
-                     setuid = 23, setgid = 46, getgroups = 80;
+                     setuid = 23, setgid = 46, getgroups = 80,
+                     getuid32 = 199, getgid32 = 200, geteuid32 = 201,
+                     getegid32 = 202, setuid32 = 213, setgid32 = 214,
+                     sigaltstack = 186, fchdir = 133, nice = 34,
+                     setpriority = 97, getpriority = 96, sync = 36;
 }  // namespace nr
 
 inline i32 sys(i32 n) {
   i32 r;
-  asm volatile("int $0x80" : "=a"(r) : "a"(n) : "memory");
+  asm volatile("call *%[entry]" : "=a"(r) : [entry] "m"(__host_kernel_entry), "a"(n) : "memory");
   return r;
 }
 inline i32 sys(i32 n, u32 a) {
   i32 r;
-  asm volatile("int $0x80" : "=a"(r) : "a"(n), "b"(a) : "memory");
+  asm volatile("call *%[entry]" : "=a"(r) : [entry] "m"(__host_kernel_entry), "a"(n), "b"(a) : "memory");
   return r;
 }
 inline i32 sys(i32 n, u32 a, u32 b) {
   i32 r;
-  asm volatile("int $0x80" : "=a"(r) : "a"(n), "b"(a), "c"(b) : "memory");
+  asm volatile("call *%[entry]" : "=a"(r) : [entry] "m"(__host_kernel_entry), "a"(n), "b"(a), "c"(b) : "memory");
   return r;
 }
 inline i32 sys(i32 n, u32 a, u32 b, u32 c) {
   i32 r;
-  asm volatile("int $0x80"
+  asm volatile("call *%[entry]"
                : "=a"(r)
-               : "a"(n), "b"(a), "c"(b), "d"(c)
+               : [entry] "m"(__host_kernel_entry), "a"(n), "b"(a), "c"(b), "d"(c)
                : "memory");
   return r;
 }
 inline i32 sys(i32 n, u32 a, u32 b, u32 c, u32 d) {
   i32 r;
-  asm volatile("int $0x80"
+  asm volatile("call *%[entry]"
                : "=a"(r)
-               : "a"(n), "b"(a), "c"(b), "d"(c), "S"(d)
+               : [entry] "m"(__host_kernel_entry), "a"(n), "b"(a), "c"(b), "d"(c), "S"(d)
                : "memory");
   return r;
 }
 inline i32 sys(i32 n, u32 a, u32 b, u32 c, u32 d, u32 e) {
   i32 r;
-  asm volatile("int $0x80"
+  asm volatile("call *%[entry]"
                : "=a"(r)
-               : "a"(n), "b"(a), "c"(b), "d"(c), "S"(d), "D"(e)
+               : [entry] "m"(__host_kernel_entry), "a"(n), "b"(a), "c"(b), "d"(c), "S"(d), "D"(e)
                : "memory");
   return r;
 }
@@ -86,7 +91,9 @@ extern "C" i32 __host_sys6(i32 n, u32 a, u32 b, u32 c, u32 d, u32 e, u32 f)
 
 // Arguments are passed as 32-bit words whatever their C type.
 template <typename T> inline u32 word(T v) {
-  if constexpr (amber::is_pointer<T>)
+  if constexpr (__is_same(T, decltype(nullptr)))
+    return 0;
+  else if constexpr (amber::is_pointer<T>)
     return reinterpret_cast<u32>(v);
   else
     return static_cast<u32>(v);

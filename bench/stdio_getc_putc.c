@@ -1,0 +1,13 @@
+// bench-args: stdio-200m.txt /dev/null
+// bench-icount-args: stdio-20m.txt /dev/null
+// bench-setup: [ -f stdio-200m.txt ] || { yes "$(printf %079d 0)" | head -c 209715200 > stdio-200m.txt; head -c 20971520 stdio-200m.txt > stdio-20m.txt; }
+/* Copies a file a character at a time with getc and putc. */
+#include <stdio.h>
+
+int main(int argc, char **argv) {
+  FILE *in, *out;
+  int c;
+  if (argc < 3 || !(in = fopen(argv[1], "r")) || !(out = fopen(argv[2], "w"))) return 2;
+  while ((c = getc(in)) != EOF) putc(c, out);
+  return ferror(in) || fclose(out) != 0;
+}

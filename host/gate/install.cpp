@@ -1,0 +1,13 @@
+// The gate and the guarded copy need the SIGSEGV dispatcher from the start,
+// before any program code runs: an initialiser of the host installs it.
+#include "signal/state.h"
+
+namespace host::gate {
+namespace {
+
+__attribute__((constructor)) void install_gate() {
+  sig::install_segv_dispatcher();
+}
+
+}  // namespace
+}  // namespace host::gate

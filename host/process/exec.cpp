@@ -1,0 +1,28 @@
+// Running a new program. The path goes through the system root.
+#include <errno.h>
+#include <unistd.h>
+
+#include "kernel/syscall.h"
+#include "root/root.h"
+#include "support/export.h"
+
+using namespace host;
+
+extern "C" int _execve(const char* path, char* const argv[],
+                       char* const envp[]) {
+  root::Path p(path);
+  return result(call(nr::execve, p.get(), argv, envp));
+}
+AMBER_WEAK_ALIAS(_execve, execve);
+
+extern "C" int _execv(const char* path, char* const argv[]) {
+  return _execve(path, argv, _environ);
+}
+AMBER_WEAK_ALIAS(_execv, execv);
+
+// The arguments after `path` up to the terminating null pointer lie on the
+// stack as an argument vector already.
+extern "C" int _execl(const char* path, const char* arg, ...) {
+  return _execve(path, const_cast<char* const*>(&arg), _environ);
+}
+AMBER_WEAK_ALIAS(_execl, execl);

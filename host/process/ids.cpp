@@ -1,0 +1,45 @@
+// Process identities: process, group, session, user and group ids.
+#include <unistd.h>
+
+#include "kernel/syscall.h"
+#include "support/export.h"
+
+using namespace host;
+
+extern "C" pid_t _getpid() { return call(nr::getpid); }
+AMBER_WEAK_ALIAS(_getpid, getpid);
+
+extern "C" pid_t _getppid() { return call(nr::getppid); }
+AMBER_WEAK_ALIAS(_getppid, getppid);
+
+extern "C" uid_t _getuid() { return call(nr::getuid32); }
+AMBER_WEAK_ALIAS(_getuid, getuid);
+
+extern "C" uid_t _geteuid() { return call(nr::geteuid32); }
+AMBER_WEAK_ALIAS(_geteuid, geteuid);
+
+extern "C" gid_t _getgid() { return call(nr::getgid32); }
+AMBER_WEAK_ALIAS(_getgid, getgid);
+
+extern "C" gid_t _getegid() { return call(nr::getegid32); }
+AMBER_WEAK_ALIAS(_getegid, getegid);
+
+extern "C" int _setuid(uid_t uid) { return result(call(nr::setuid32, uid)); }
+AMBER_WEAK_ALIAS(_setuid, setuid);
+
+extern "C" int _setgid(gid_t gid) { return result(call(nr::setgid32, gid)); }
+AMBER_WEAK_ALIAS(_setgid, setgid);
+
+extern "C" pid_t _getsid(pid_t pid) { return result(call(nr::getsid, pid)); }
+AMBER_WEAK_ALIAS(_getsid, getsid);
+
+extern "C" pid_t _getpgrp() { return call(nr::getpgrp); }
+AMBER_WEAK_ALIAS(_getpgrp, getpgrp);
+
+extern "C" int _setpgid(pid_t pid, pid_t pgid) {
+  return result(call(nr::setpgid, pid, pgid));
+}
+AMBER_WEAK_ALIAS(_setpgid, setpgid);
+
+extern "C" pid_t _setsid() { return result(call(nr::setsid)); }
+AMBER_WEAK_ALIAS(_setsid, setsid);

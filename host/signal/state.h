@@ -1,0 +1,43 @@
+// The program's signal dispositions, kept by the host. The kernel sees the
+// host's dispatcher for every caught signal (and always for SIGSEGV, which
+// also serves the kernel gate); the dispatcher calls the program's handler
+// with this system's numbers.
+#pragma once
+
+#include <signal.h>
+
+#include "signal/linux.h"
+
+namespace host::sig {
+
+struct Disposition {
+  void (*handler)(int);  // SIG_DFL, SIG_IGN or the program's function
+  int flags;             // this system's sa_flags
+  sigset_t mask;
+};
+
+// The program's disposition of a valid signal, read from the kernel on first
+// use so that ignored signals inherited across exec are seen.
+Disposition& disposition(int s);
+
+// Records `d` and installs the matching kernel action. -1 with errno set
+// when the kernel refuses it (SIGKILL, SIGSTOP).
+int install(int s, const Disposition& d);
+
+// The kernel action that keeps the dispatcher on SIGSEGV.
+void install_segv_dispatcher();
+
+// Blocks, unblocks or replaces Linux's mask; the old mask when asked.
+int change_mask(int linux_how, const linux_mask* set, linux_mask* old);
+
+// What the kernel did at delivery of a one-shot handler: back to default.
+void reset_after_delivery(int s);
+
+inline bool is_handler(void (*h)(int)) { return h != SIG_DFL && h != SIG_IGN; }
+
+extern "C" void __host_signal_dispatch(int linux_sig, linux_siginfo* info,
+                                       void* context)
+    __attribute__((visibility("hidden")));
+extern "C" void __host_sigreturn() __attribute__((visibility("hidden")));
+
+}  // namespace host::sig

@@ -1,0 +1,87 @@
+/* Calendar time, broken-down time, time zones and process clocks. */
+#ifndef _TIME_H
+#define _TIME_H
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+#ifndef NULL
+#define NULL 0
+#endif
+
+#ifndef _SIZE_T
+#define _SIZE_T
+typedef __SIZE_TYPE__ size_t;
+#endif
+
+#ifndef _TIME_T
+#define _TIME_T
+typedef long time_t;
+#endif
+
+#ifndef _CLOCK_T
+#define _CLOCK_T
+typedef long clock_t;
+#endif
+
+#define CLOCKS_PER_SEC 1000000
+
+struct tm {
+  int tm_sec;
+  int tm_min;
+  int tm_hour;
+  int tm_mday;
+  int tm_mon;
+  int tm_year;
+  int tm_wday;
+  int tm_yday;
+  int tm_isdst;
+};
+
+time_t time(time_t *t);
+size_t strftime(char *s, size_t maxsize, const char *format,
+                const struct tm *tp);
+
+clock_t clock(void);
+double difftime(time_t t1, time_t t0);
+time_t mktime(struct tm *tp);
+char *asctime(const struct tm *tp);
+char *ctime(const time_t *clock);
+struct tm *gmtime(const time_t *clock);
+struct tm *localtime(const time_t *clock);
+void _tzset(void);
+void tzset(void);
+void _ltzset(time_t t);
+struct tm *_getdate(const char *text);
+struct tm *getdate(const char *text);
+extern int _getdate_err;
+extern int getdate_err;
+
+/* The zone: standard and daylight-saving names, seconds west of UTC of
+   standard and of daylight-saving time, and whether the zone has
+   daylight-saving time. */
+extern char *_tzname[2];
+extern char *tzname[2];
+extern long _timezone;
+extern long timezone;
+extern long _altzone;
+extern long altzone;
+extern int _daylight;
+extern int daylight;
+
+/* Calendar tables: days of a common and a leap year; days of each month,
+   common year first; days of the year before each month. */
+extern const int __year_lengths[2];
+extern const int __mon_lengths[2][12];
+extern const int __yday_to_month[12];
+extern const int __lyday_to_month[12];
+/* Built-in daylight-saving rules: rows of first year (years since 1900),
+   start day and end day, newest first. */
+extern const int __daytab[][3];
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

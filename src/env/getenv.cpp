@@ -1,0 +1,19 @@
+// Looking up an environment variable in the host's environment vector.
+#include <stdlib.h>
+#include <unistd.h>
+
+// The entry matches when the name ends (or reaches its own '=') exactly
+// where the entry has its '='; neither string is read past its end.
+extern "C" char* getenv(const char* name) {
+  if (!_environ) return nullptr;
+  for (char** entry = _environ; *entry; ++entry) {
+    const char* e = *entry;
+    const char* n = name;
+    while (*n && *n == *e && *e != '=') {
+      ++n;
+      ++e;
+    }
+    if (*e == '=' && (*n == '\0' || *n == '=')) return const_cast<char*>(e + 1);
+  }
+  return nullptr;
+}

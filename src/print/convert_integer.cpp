@@ -1,0 +1,127 @@
+// The integer conversions: a sign or base prefix, the digits, and the
+// leading zeros of a precision or of '#' with 'o'.
+#include "print/constant_text.h"
+#include "print/convert.h"
+
+namespace print {
+namespace {
+
+// "00" to "99", two digits per entry.
+struct digit_pairs {
+  char text[200];
+  constexpr digit_pairs() : text{} {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = char('0' + i / 10);
+      text[2 * i + 1] = char('0' + i % 10);
+    }
+  }
+};
+constexpr digit_pairs pairs;
+
+// Writes the decimal digits of v backward before p; a value of 0 gives one
+// digit unless `none_for_zero`.
+char* decimal(u32 v, char* p, bool none_for_zero) {
+  if (v == 0) {
+    if (!none_for_zero) *--p = '0';
+    return p;
+  }
+  while (v >= 100) {
+    unsigned r = v % 100;
+    v /= 100;
+    p -= 2;
+    p[0] = pairs.text[2 * r];
+    p[1] = pairs.text[2 * r + 1];
+  }
+  if (v >= 10) {
+    p -= 2;
+    p[0] = pairs.text[2 * v];
+    p[1] = pairs.text[2 * v + 1];
+  } else {
+    *--p = char('0' + v);
+  }
+  return p;
+}
+
+char* power_of_two(u32 v, char* p, unsigned shift, const char* table) {
+  const u32 mask = (1u << shift) - 1;
+  do *--p = table[v & mask];
+  while ((v >>= shift) != 0);
+  return p;
+}
+
+}  // namespace
+
+void convert_integer(directive& d, u32 raw, segments& s, char* digits_end) {
+  if (d.has(zero_fill) && d.has(precision_given)) d.flags &= ~u32{zero_fill};
+  const bool narrow = d.has(short_letter);
+  const bool no_zero_digit = d.has(precision_given);
+  char* p = digits_end;
+  bool based_nonzero = false;  // o, x, X with a value that is not 0
+  switch (d.conversion) {
+    case 'd':
+    case 'i': {
+      int v = narrow ? int(short(raw)) : int(raw);
+      u32 magnitude = u32(v);
+      if (v < 0) {
+        s.prefix = minus_prefix;
+        s.prefix_len = 1;
+        if (magnitude == 0x80000000u) {
+          long rest = long(magnitude);
+          *--p = char(_lowdigit(&rest));
+          magnitude = u32(rest);
+        } else {
+          magnitude = 0u - magnitude;
+        }
+      } else if (d.has(plus)) {
+        s.prefix = plus_prefix;
+        s.prefix_len = 1;
+      } else if (d.has(space)) {
+        s.prefix = space_prefix;
+        s.prefix_len = 1;
+      }
+      p = decimal(magnitude, p, no_zero_digit);
+      break;
+    }
+    case 'u': {
+      u32 v = narrow ? u32(amber::u16(raw)) : raw;
+      if (v & 0x80000000u) {
+        long rest = long(v);
+        *--p = char(_lowdigit(&rest));
+        v = u32(rest);
+      }
+      p = decimal(v, p, no_zero_digit);
+      break;
+    }
+    default: {  // o, x, X, p
+      u32 v = narrow ? u32(amber::u16(raw)) : raw;
+      if (v == 0) {
+        if (!no_zero_digit) s.leading = 1;
+        break;
+      }
+      based_nonzero = true;
+      if (d.conversion == 'o') {
+        p = power_of_two(v, p, 3, lower_digits);
+      } else {
+        p = power_of_two(v, p, 4, d.conversion == 'X' ? upper_digits : lower_digits);
+      }
+      break;
+    }
+  }
+  s.body = p;
+  s.body_len = unsigned(digits_end - p);
+  if (no_zero_digit && unsigned(d.precision) > s.body_len)
+    s.leading = unsigned(d.precision) - s.body_len;
+  if (d.has(alternate) && based_nonzero) {
+    if (d.conversion == 'x') {
+      s.prefix = lower_hex_prefix;
+      s.prefix_len = 2;
+    } else if (d.conversion == 'X') {
+      s.prefix = upper_hex_prefix;
+      s.prefix_len = 2;
+    } else if (d.conversion == 'o' && s.leading == 0) {
+      s.leading = 1;
+    }
+  }
+}
+
+}  // namespace print

@@ -1,0 +1,99 @@
+// SSE2 comparisons. memcmp reads only inside its n bytes; strcmp reads a
+// block only while both blocks lie inside the pages of their first bytes,
+// and steps byte by byte across page ends.
+#pragma GCC target("sse2")
+
+#include "string/sse2_forms.h"
+#include "string/vector.h"
+
+namespace amber::sse2 {
+namespace {
+
+using vec::load;
+using vec::v16;
+using u32u = u32 __attribute__((__may_alias__, __aligned__(1)));
+
+constexpr u32 all16 = 0xffff;
+
+inline int order(u8 a, u8 b) { return a == b ? 0 : a < b ? -1 : 1; }
+
+inline int order_at(const u8* x, const u8* y, usize i) { return order(x[i], y[i]); }
+
+// A byte of the result is zero where the strings differ or a ends.
+inline v16 stop_bytes(v16 a, v16 b) { return vec::min_u8(a, a == b); }
+
+}  // namespace
+
+int memcmp(const void* a, const void* b, usize n) {
+  auto* x = static_cast<const u8*>(a);
+  auto* y = static_cast<const u8*>(b);
+  if (x == y || n == 0) return 0;
+  if (n < vec::width) {
+    for (; n >= 4; n -= 4, x += 4, y += 4) {
+      const u32 p = *reinterpret_cast<const u32u*>(x);
+      const u32 q = *reinterpret_cast<const u32u*>(y);
+      if (p != q) return __builtin_bswap32(p) < __builtin_bswap32(q) ? -1 : 1;
+    }
+    for (; n; --n, ++x, ++y)
+      if (*x != *y) return order(*x, *y);
+    return 0;
+  }
+  usize i = 0;
+  for (; n - i >= 64; i += 64) {
+    const v16 e0 = load(x + i) == load(y + i);
+    const v16 e1 = load(x + i + 16) == load(y + i + 16);
+    const v16 e2 = load(x + i + 32) == load(y + i + 32);
+    const v16 e3 = load(x + i + 48) == load(y + i + 48);
+    if (vec::mask(e0 & e1 & e2 & e3) != all16) break;
+  }
+  for (; n - i >= 16; i += 16) {
+    const u32 m = vec::eq_mask(load(x + i), load(y + i));
+    if (m != all16) return order_at(x, y, i + vec::first_bit(~m));
+  }
+  if (i < n) {
+    // The last 16 bytes, overlapping bytes already known to be equal.
+    i = n - 16;
+    const u32 m = vec::eq_mask(load(x + i), load(y + i));
+    if (m != all16) return order_at(x, y, i + vec::first_bit(~m));
+  }
+  return 0;
+}
+
+int strcmp(const char* a, const char* b) {
+  auto* x = reinterpret_cast<const u8*>(a);
+  auto* y = reinterpret_cast<const u8*>(b);
+  if (x == y) return 0;
+  const v16 zero{};
+  for (;;) {
+    const uptr px = vec::page_offset(x), py = vec::page_offset(y);
+    if (px <= vec::page_size - 64 && py <= vec::page_size - 64) {
+      const v16 r0 = stop_bytes(load(x), load(y));
+      const v16 r1 = stop_bytes(load(x + 16), load(y + 16));
+      const v16 r2 = stop_bytes(load(x + 32), load(y + 32));
+      const v16 r3 = stop_bytes(load(x + 48), load(y + 48));
+      const v16 all = vec::min_u8(vec::min_u8(r0, r1), vec::min_u8(r2, r3));
+      if (vec::eq_mask(all, zero) == 0) {
+        x += 64;
+        y += 64;
+        continue;
+      }
+      const v16 parts[4] = {r0, r1, r2, r3};
+      for (usize k = 0;; ++k) {
+        const u32 m = vec::eq_mask(parts[k], zero);
+        if (m) return order_at(x, y, k * 16 + vec::first_bit(m));
+      }
+    }
+    if (px <= vec::page_size - 16 && py <= vec::page_size - 16) {
+      const u32 m = vec::eq_mask(stop_bytes(load(x), load(y)), zero);
+      if (m) return order_at(x, y, vec::first_bit(m));
+      x += 16;
+      y += 16;
+      continue;
+    }
+    if (*x != *y || !*x) return order(*x, *y);
+    ++x;
+    ++y;
+  }
+}
+
+}  // namespace amber::sse2

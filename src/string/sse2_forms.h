@@ -1,0 +1,20 @@
+// The SSE2 forms of the block routines, chosen at start-up when the
+// processor has SSE2. Same results as the word forms.
+#pragma once
+
+#include "support/types.h"
+
+namespace amber {
+namespace sse2 __attribute__((__visibility__("hidden"))) {
+
+void* memcpy(void* dst, const void* src, usize n);
+void* memmove(void* dst, const void* src, usize n);
+void* memset(void* dst, int c, usize n);
+int memcmp(const void* a, const void* b, usize n);
+int strcmp(const char* a, const char* b);
+usize strlen(const char* s);
+char* strchr(const char* s, int c);
+void* memchr(const void* s, int c, usize n);
+
+}  // namespace sse2
+}  // namespace amber

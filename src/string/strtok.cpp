@@ -1,0 +1,28 @@
+// Splitting a string into tokens, with one saved position for the process.
+#include "support/types.h"
+
+using amber::usize;
+
+extern "C" {
+usize strspn(const char* s, const char* accept);
+char* strpbrk(const char* s, const char* accept);
+}
+
+namespace {
+char* saved = nullptr;
+}
+
+extern "C" char* strtok(char* s, const char* delim) {
+  char* p = s ? s : saved;
+  if (!p) return nullptr;
+  p += strspn(p, delim);
+  if (!*p) return nullptr;  // only separators: the saved position stays
+  char* end = strpbrk(p, delim);
+  if (end) {
+    *end = '\0';
+    saved = end + 1;
+  } else {
+    saved = nullptr;
+  }
+  return p;
+}

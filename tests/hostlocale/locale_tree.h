@@ -1,0 +1,91 @@
+/* A locale directory tree written into the test's scratch directory, and
+   the system root pointed at it, so that named locales load from files the
+   test controls. Call locale_tree_install() before anything uses an
+   absolute path (the root is read on first use).
+
+   Locales:
+     xx   every category: LC_CTYPE a class table with every class byte 0x11,
+          LC_NUMERIC ",." and a grouping, LC_TIME French-like names,
+          LC_COLLATE, LC_MONETARY, and catalogues "test", "kvsyserr"
+     yy   only LC_MESSAGES (so LC_ALL "yy" cannot be set)
+     bad  an LC_CTYPE of the wrong size, an LC_NUMERIC of one byte and an
+          LC_TIME with too few lines */
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#define XX_CLASS_BYTE 0x11
+
+static void tree_write(const char *path, const void *data, unsigned n) {
+  int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || _write(fd, data, n) != (int)n) {
+    test_out("cannot write fixture ");
+    test_out(path);
+    test_out("\n");
+    _exit(2);
+  }
+  _close(fd);
+}
+
+static void tree_text(const char *path, const char *text) {
+  tree_write(path, text, test_len(text));
+}
+
+static const char xx_time[] =
+    "janv\nfevr\nmars\navr\nmai\njuin\njuil\naout\nsept\noct\nnov\ndec\n"
+    "janvier\nfevrier\nmars\navril\nmai\njuin\njuillet\naout\nseptembre\n"
+    "octobre\nnovembre\ndecembre\n"
+    "dim\nlun\nmar\nmer\njeu\nven\nsam\n"
+    "dimanche\nlundi\nmardi\nmercredi\njeudi\nvendredi\nsamedi\n"
+    "%Hh%M\n%d.%m.%Y\n%A %d %B %Y, %X\nmatin\nsoir";
+
+static const char xx_test_catalogue[] =
+    "# a comment, then messages\n"
+    "1 one\n"
+    "2\ta\\nb\\tc\\\\d\n"
+    "\n"
+    "7 first seven\n"
+    "7 second seven\n"
+    "notanumber text\n"
+    "3\n"
+    "40   spaced out\n"
+    "41 \\  kept blank\n";
+
+static void locale_tree_install(void) {
+  static char root[1024];
+  static char var[1100];
+  unsigned char table[521];
+  unsigned i;
+  if (!_getcwd(root, sizeof root - 64)) _exit(2);
+  __builtin_memcpy(root + test_len(root), "/root", 6);
+  __builtin_memcpy(var, "AMBER_ROOT=", 11);
+  __builtin_memcpy(var + 11, root, test_len(root) + 1);
+  if (_putenv(var) != 0) _exit(2);
+  _mkdir(root, 0755);
+  if (_chdir(root) != 0) _exit(2);
+  _mkdir("usr", 0755);
+  _mkdir("usr/lib", 0755);
+  _mkdir("usr/lib/locale", 0755);
+  _mkdir("usr/lib/locale/xx", 0755);
+  _mkdir("usr/lib/locale/xx/LC_MESSAGES", 0755);
+  _mkdir("usr/lib/locale/yy", 0755);
+  _mkdir("usr/lib/locale/yy/LC_MESSAGES", 0755);
+  _mkdir("usr/lib/locale/bad", 0755);
+
+  for (i = 0; i < sizeof table; i++) table[i] = XX_CLASS_BYTE;
+  table[520] = 1;
+  tree_write("usr/lib/locale/xx/LC_CTYPE", table, sizeof table);
+  tree_write("usr/lib/locale/xx/LC_NUMERIC", ",.\3\3", 4);
+  tree_text("usr/lib/locale/xx/LC_TIME", xx_time);
+  tree_text("usr/lib/locale/xx/LC_COLLATE", "");
+  tree_text("usr/lib/locale/xx/LC_MONETARY", "");
+  tree_text("usr/lib/locale/xx/LC_MESSAGES/test", xx_test_catalogue);
+  tree_text("usr/lib/locale/xx/LC_MESSAGES/kvsyserr",
+            "1 Erreur inconnue\n5 Fichier absent\n");
+  tree_text("usr/lib/locale/yy/LC_MESSAGES/test", "1 yy one\n");
+  tree_write("usr/lib/locale/bad/LC_CTYPE", table, 520);
+  tree_write("usr/lib/locale/bad/LC_NUMERIC", ",", 1);
+  tree_text("usr/lib/locale/bad/LC_TIME", "jan\nfeb\n");
+  if (_chdir("..") != 0) _exit(2);
+}
