@@ -43,7 +43,9 @@ inline constexpr i32 exit = 1, fork = 2, read = 3, write = 4, open = 5,
                      getuid32 = 199, getgid32 = 200, geteuid32 = 201,
                      getegid32 = 202, setuid32 = 213, setgid32 = 214,
                      sigaltstack = 186, fchdir = 133, nice = 34,
-                     setpriority = 97, getpriority = 96, sync = 36;
+                     setpriority = 97, getpriority = 96, sync = 36,
+                     writev = 146, msync = 144, mlock = 150, munlock = 151,
+                     mlockall = 152, munlockall = 153, madvise = 219;
 }  // namespace nr
 
 inline i32 sys(i32 n) {

@@ -40,7 +40,9 @@ extern "C" int _sigaction(int s, const struct sigaction* act,
   if (act && !user_copy(&a, act, sizeof a)) return -1;
   struct sigaction previous = to_record(disposition(s));
   if (act) {
-    if (s == SIGKILL || s == SIGSTOP) return invalid();
+    // SIG_HOLD is a disposition of sigset only.
+    if (s == SIGKILL || s == SIGSTOP || a.sa_handler == SIG_HOLD)
+      return invalid();
     Disposition d{a.sa_handler, a.sa_flags & known_flags, a.sa_mask};
     if (int r = install(s, d); r < 0) return r;
   }

@@ -37,6 +37,10 @@ bool held(int s) {
 
 extern "C" handler_t signal(int s, handler_t handler) {
   if (!settable(s)) return SIG_ERR;
+  if (handler == SIG_HOLD) {  // a disposition of sigset only
+    errno = EINVAL;
+    return SIG_ERR;
+  }
   handler_t previous = disposition(s).handler;
   Disposition d{handler, SA_RESETHAND | SA_NODEFER, {}};
   if (install(s, d) < 0) return SIG_ERR;

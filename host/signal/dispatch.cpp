@@ -64,10 +64,12 @@ extern "C" void __host_signal_dispatch(int l, linux_siginfo* info,
   }
   int s = to_system(l);
   if (s == 0) return;  // no number for it here: nothing to call
+  if (tap_fn t = tap(s)) t(uc->mc.eip);
   Disposition& d = disposition(s);
   void (*handler)(int) = d.handler;
   int flags = d.flags;
   if (!is_handler(handler)) {
+    if (tap(s)) return;  // the host's own use of the signal
     if (s == SIGSEGV && (handler == SIG_DFL || from_fault(*info)))
       default_segv();
     return;

@@ -11,6 +11,7 @@ namespace {
 
 Disposition table[NSIG];
 bool loaded[NSIG];
+tap_fn taps[NSIG];
 
 u32 linux_flags(int f) {
   u32 l = lsa::siginfo | lsa::restorer;
@@ -39,7 +40,7 @@ i32 kernel_action(int linux_sig, const kernel_sigaction* act,
 kernel_sigaction action_for(int s, const Disposition& d) {
   kernel_sigaction k{};
   k.mask = to_linux(d.mask);
-  if (s == SIGSEGV || is_handler(d.handler)) {
+  if (s == SIGSEGV || taps[s] || is_handler(d.handler)) {
     // One-shot handlers are reset by the dispatcher, so that SIGSEGV keeps
     // the gate; for the others the kernel resets them at delivery too.
     k.handler = reinterpret_cast<u32>(&__host_signal_dispatch);
@@ -48,6 +49,8 @@ kernel_sigaction action_for(int s, const Disposition& d) {
     // A fault inside the dispatcher (a guarded copy) must reach it again;
     // the dispatcher blocks SIGSEGV itself around a handler that wants it.
     if (s == SIGSEGV) k.flags |= lsa::nodefer;
+    // The host's tap must not make the program's calls fail with EINTR.
+    if (taps[s]) k.flags |= lsa::restart;
     k.restorer = reinterpret_cast<u32>(&__host_sigreturn);
   } else {
     k.handler = d.handler == SIG_IGN ? linux_ign : linux_dfl;
@@ -86,6 +89,13 @@ int install(int s, const Disposition& d) {
   table[s] = d;
   return 0;
 }
+
+int set_tap(int s, tap_fn t) {
+  taps[s] = t;
+  return install(s, disposition(s));
+}
+
+tap_fn tap(int s) { return taps[s]; }
 
 void install_segv_dispatcher() {
   kernel_sigaction k = action_for(SIGSEGV, table[SIGSEGV]);

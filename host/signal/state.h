@@ -33,7 +33,17 @@ int change_mask(int linux_how, const linux_mask* set, linux_mask* old);
 // What the kernel did at delivery of a one-shot handler: back to default.
 void reset_after_delivery(int s);
 
-inline bool is_handler(void (*h)(int)) { return h != SIG_DFL && h != SIG_IGN; }
+// A host-internal tap on a signal (the profiling clock): it sees the
+// interrupted EIP at every delivery, before and whatever the program's
+// disposition; the signal then only goes on to a program handler. Null
+// removes the tap.
+using tap_fn = void (*)(u32 eip);
+int set_tap(int s, tap_fn tap);
+tap_fn tap(int s);
+
+inline bool is_handler(void (*h)(int)) {
+  return h != SIG_DFL && h != SIG_IGN && h != SIG_HOLD;
+}
 
 extern "C" void __host_signal_dispatch(int linux_sig, linux_siginfo* info,
                                        void* context)

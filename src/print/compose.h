@@ -9,7 +9,16 @@
 
 namespace print {
 
-inline bool store_conversion(output& o, const directive& d, segments& s) {
+[[gnu::always_inline]] inline bool store_conversion(output& o, const directive& d, segments& s) {
+  // The common case: no fill and nothing after the body.
+  if ((s.special_len | s.trailing | s.suffix_len) == 0) {
+    const unsigned length = s.body_len + s.prefix_len + s.leading;
+    if (length >= unsigned(d.width)) {
+      o.count += length;
+      return (s.prefix_len == 0 || o.put(s.prefix, s.prefix_len)) &&
+             (s.leading == 0 || o.fill(zeros, s.leading)) && o.put(s.body, s.body_len);
+    }
+  }
   const unsigned other = s.leading + s.trailing + s.suffix_len;
   unsigned length = s.body_len + s.prefix_len + other + s.special_len;
   const unsigned width = unsigned(d.width);

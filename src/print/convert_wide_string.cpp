@@ -6,9 +6,6 @@
 #include "print/compose.h"
 
 namespace print {
-
-extern const char null_text[];
-
 namespace {
 
 constexpr int null_wide_text[] = {'(', 'n', 'u', 'l', 'l', ')', 0};

@@ -7,7 +7,8 @@
 #include "print/argument_kinds.h"
 #include "print/arguments.h"
 #include "print/compose.h"
-#include "print/convert.h"
+#include "print/convert_integer.h"
+#include "print/convert_text.h"
 #include "print/output.h"
 
 namespace {
@@ -46,7 +47,6 @@ struct call {
   arguments args;
   bool have_table = false;
   char* table[table_entries];  // filled by _mkarglst at the first '$'
-
 
   char* position_of(int n) {
     if (!have_table) {
@@ -144,24 +144,19 @@ extern "C" int _doprnt(const char* format, __builtin_va_list ap, FILE* stream) {
         case 'd': case 'i': case 'u': case 'o': case 'x': case 'X': case 'p':
           d.conversion = char(ch);
           convert_integer(d, c.args.next<u32>(), s, work + integer_digits);
-          if (!store_conversion(o, d, s)) return -1;
-          goto next;
+          goto store;
         case 'c':
-          convert_char(d, c.args.next<int>(), s, work);
-          if (!store_conversion(o, d, s)) return -1;
-          goto next;
+          convert_char(c.args.next<int>(), s, work);
+          goto store;
         case '%':
-          convert_char(d, '%', s, work);
-          if (!store_conversion(o, d, s)) return -1;
-          goto next;
+          convert_char('%', s, work);
+          goto store;
         case 'C':
           convert_wide_char(c.args.next<int>(), s, work);
-          if (!store_conversion(o, d, s)) return -1;
-          goto next;
+          goto store;
         case 's':
           convert_string(d, c.args.next<const char*>(), s);
-          if (!store_conversion(o, d, s)) return -1;
-          goto next;
+          goto store;
         case 'S':
           if (!store_wide_string(o, d, c.args.next<const int*>(), work)) return -1;
           goto next;
@@ -182,8 +177,10 @@ extern "C" int _doprnt(const char* format, __builtin_va_list ap, FILE* stream) {
           break;  // not part of a directive: the text resumes at it
       }
       --f;
-      break;
+      goto next;
     }
+  store:
+    if (!store_conversion(o, d, s)) return -1;
   next:;
   }
 }

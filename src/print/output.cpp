@@ -13,19 +13,21 @@ bool output::overflow(const char* bytes, usize n) {
   return true;
 }
 
-int output::finish() {
+int output::finish_stream() {
   FILE* f = stream_;
   f->_cnt -= int(out_ - f->_ptr);
   f->_ptr = out_;
-  if (!memory_) [[unlikely]] {
-    stdio::end_guard(f, end_);
-    bool newline = false;
-    if (stdio::has(f, _IOLBF))
-      for (const byte* p = mark_; p < out_ && !newline; ++p) newline = *p == '\n';
-    if (stdio::has(f, _IONBF) || newline) _xflsbuf(f);
-  }
+  stdio::end_guard(f, end_);
+  bool newline = false;
+  if (stdio::has(f, _IOLBF))
+    for (const byte* p = mark_; p < out_ && !newline; ++p) newline = *p == '\n';
+  if (stdio::has(f, _IONBF) || newline) _xflsbuf(f);
   mark_ = out_;
-  if (stdio::has(f, _IOERR)) return -1;
+  return result();
+}
+
+int output::result() const {
+  if (stdio::has(stream_, _IOERR)) return -1;
   if (count > 0x7fffffff) {
     errno = EOVERFLOW;
     return -1;

@@ -51,7 +51,12 @@ class output {
 
   // Hands the stream back its state and writes the buffer out when the
   // stream's buffering asks for it. Returns -1 if the stream has an error.
-  int finish();
+  int finish() {
+    if (!memory_) return finish_stream();
+    stream_->_cnt -= int(out_ - stream_->_ptr);
+    stream_->_ptr = out_;
+    return result();
+  }
 
   FILE* stream() const { return stream_; }
 
@@ -81,6 +86,8 @@ class output {
     __builtin_memcpy(to, word, N);
   }
   bool overflow(const char* bytes, usize n);
+  int finish_stream();
+  int result() const;
 
   byte* out_;
   byte* end_;

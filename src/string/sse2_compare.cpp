@@ -65,34 +65,28 @@ int strcmp(const char* a, const char* b) {
   if (x == y) return 0;
   const v16 zero{};
   for (;;) {
-    const uptr px = vec::page_offset(x), py = vec::page_offset(y);
-    if (px <= vec::page_size - 64 && py <= vec::page_size - 64) {
+    // Bytes until the nearer page end of the two strings: blocks of 64,
+    // then of 16, then single bytes up to it.
+    uptr left = vec::page_size - max(vec::page_offset(x), vec::page_offset(y));
+    for (; left >= 64; left -= 64, x += 64, y += 64) {
       const v16 r0 = stop_bytes(load(x), load(y));
       const v16 r1 = stop_bytes(load(x + 16), load(y + 16));
       const v16 r2 = stop_bytes(load(x + 32), load(y + 32));
       const v16 r3 = stop_bytes(load(x + 48), load(y + 48));
       const v16 all = vec::min_u8(vec::min_u8(r0, r1), vec::min_u8(r2, r3));
-      if (vec::eq_mask(all, zero) == 0) {
-        x += 64;
-        y += 64;
-        continue;
-      }
+      if (vec::eq_mask(all, zero) == 0) continue;
       const v16 parts[4] = {r0, r1, r2, r3};
       for (usize k = 0;; ++k) {
         const u32 m = vec::eq_mask(parts[k], zero);
         if (m) return order_at(x, y, k * 16 + vec::first_bit(m));
       }
     }
-    if (px <= vec::page_size - 16 && py <= vec::page_size - 16) {
+    for (; left >= 16; left -= 16, x += 16, y += 16) {
       const u32 m = vec::eq_mask(stop_bytes(load(x), load(y)), zero);
       if (m) return order_at(x, y, vec::first_bit(m));
-      x += 16;
-      y += 16;
-      continue;
     }
-    if (*x != *y || !*x) return order(*x, *y);
-    ++x;
-    ++y;
+    for (; left; --left, ++x, ++y)
+      if (*x != *y || !*x) return order(*x, *y);
   }
 }
 

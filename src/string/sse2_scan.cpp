@@ -19,8 +19,8 @@ inline const u8* align_down(const void* p) {
   return reinterpret_cast<const u8*>(reinterpret_cast<uptr>(p) & ~(vec::width - 1));
 }
 inline uptr misalign(const void* p) { return reinterpret_cast<uptr>(p) & (vec::width - 1); }
-// Whether the four blocks from the aligned p lie in p's page.
-inline bool group_fits_page(const u8* p) { return vec::page_offset(p) <= vec::page_size - group; }
+// Bytes from the aligned p to the end of its page: a multiple of 16.
+inline uptr room(const u8* p) { return vec::page_size - vec::page_offset(p); }
 
 // Index of the first block of four whose mask is non-zero, plus its bit.
 inline u32 first_in_group(const u32 (&m)[4]) {
@@ -38,22 +38,24 @@ usize strlen(const char* s) {
   auto found = [&](const u8* at, u32 bits) {
     return static_cast<usize>(at - reinterpret_cast<const u8*>(s)) + bits;
   };
+  // Groups of four blocks while they fit in the page, then single blocks up
+  // to its end.
   for (p += 16;;) {
-    if (!group_fits_page(p)) {
+    uptr left = room(p);
+    for (; left >= group; left -= group, p += group) {
+      const v16 a = load_aligned(p), b = load_aligned(p + 16);
+      const v16 c = load_aligned(p + 32), d = load_aligned(p + 48);
+      const v16 low = vec::min_u8(vec::min_u8(a, b), vec::min_u8(c, d));
+      if (vec::eq_mask(low, zero)) {
+        const u32 ms[4] = {vec::eq_mask(a, zero), vec::eq_mask(b, zero),
+                           vec::eq_mask(c, zero), vec::eq_mask(d, zero)};
+        return found(p, first_in_group(ms));
+      }
+    }
+    for (; left; left -= 16, p += 16) {
       m = vec::eq_mask(load_aligned(p), zero);
       if (m) return found(p, vec::first_bit(m));
-      p += 16;
-      continue;
     }
-    const v16 a = load_aligned(p), b = load_aligned(p + 16);
-    const v16 c = load_aligned(p + 32), d = load_aligned(p + 48);
-    const v16 low = vec::min_u8(vec::min_u8(a, b), vec::min_u8(c, d));
-    if (vec::eq_mask(low, zero)) {
-      const u32 ms[4] = {vec::eq_mask(a, zero), vec::eq_mask(b, zero),
-                         vec::eq_mask(c, zero), vec::eq_mask(d, zero)};
-      return found(p, first_in_group(ms));
-    }
-    p += group;
   }
 }
 
@@ -68,19 +70,19 @@ char* strchr(const char* s, int c) {
   u32 m = vec::mask(hits(load_aligned(p))) >> misalign(s);
   if (m) return result(reinterpret_cast<const u8*>(s) + vec::first_bit(m));
   for (p += 16;;) {
-    if (!group_fits_page(p)) {
+    uptr left = room(p);
+    for (; left >= group; left -= group, p += group) {
+      const v16 a = hits(load_aligned(p)), b = hits(load_aligned(p + 16));
+      const v16 c2 = hits(load_aligned(p + 32)), d = hits(load_aligned(p + 48));
+      if (vec::mask(a | b | c2 | d)) {
+        const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c2), vec::mask(d)};
+        return result(p + first_in_group(ms));
+      }
+    }
+    for (; left; left -= 16, p += 16) {
       m = vec::mask(hits(load_aligned(p)));
       if (m) return result(p + vec::first_bit(m));
-      p += 16;
-      continue;
     }
-    const v16 a = hits(load_aligned(p)), b = hits(load_aligned(p + 16));
-    const v16 c2 = hits(load_aligned(p + 32)), d = hits(load_aligned(p + 48));
-    if (vec::mask(a | b | c2 | d)) {
-      const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c2), vec::mask(d)};
-      return result(p + first_in_group(ms));
-    }
-    p += group;
   }
 }
 
@@ -100,23 +102,21 @@ void* memchr(const void* s, int c, usize n) {
   if (n <= first) return nullptr;
   usize left = n - first;
   for (p += 16;;) {
-    if (left <= 16 || !group_fits_page(p)) {
+    uptr in_page = room(p);
+    for (; in_page >= group; in_page -= group, p += group, left -= group) {
+      const v16 a = load_aligned(p) == cv, b = load_aligned(p + 16) == cv;
+      const v16 c2 = load_aligned(p + 32) == cv, d = load_aligned(p + 48) == cv;
+      if (vec::mask(a | b | c2 | d)) {
+        const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c2), vec::mask(d)};
+        return result(p, first_in_group(ms), left);
+      }
+      if (left <= group) return nullptr;
+    }
+    for (; in_page; in_page -= 16, p += 16, left -= 16) {
       m = vec::eq_mask(load_aligned(p), cv);
       if (m) return result(p, vec::first_bit(m), left);
       if (left <= 16) return nullptr;
-      p += 16;
-      left -= 16;
-      continue;
     }
-    const v16 a = load_aligned(p) == cv, b = load_aligned(p + 16) == cv;
-    const v16 c2 = load_aligned(p + 32) == cv, d = load_aligned(p + 48) == cv;
-    if (vec::mask(a | b | c2 | d)) {
-      const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c2), vec::mask(d)};
-      return result(p, first_in_group(ms), left);
-    }
-    if (left <= group) return nullptr;
-    p += group;
-    left -= group;
   }
 }
 

@@ -16,7 +16,7 @@ typedef int (*classifier)(int);
 int main(void) {
   wchar_t wc;
   test_case("one table under two names");
-  CHECK(__ctype == _ctype);
+  CHECK(&__ctype[0] == &_ctype[0]);
 
   test_case("a class byte written by the program");
   CHECK_INT(0, isupper('#'));

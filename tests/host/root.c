@@ -4,6 +4,7 @@
 #include "harness.h"
 #include <errno.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
@@ -16,6 +17,41 @@ static int read_file(const char *path, char *buf, int size) {
   _close(fd);
   if (n >= 0) buf[n] = 0;
   return n;
+}
+
+/* _getpwuid reads the user database under the root. */
+static void users(void) {
+  static const struct {
+    uid_t uid;
+    const char *name, *passwd, *age, *gecos, *dir, *shell;
+    gid_t gid;
+  } cases[] = {
+      {0, "root", "x", "", "Fixture Admin", "/root", "/bin/sh", 0},
+      {4321, "aged", "secret", "2Qx", "Aged User", "/home/aged", "/bin/ksh", 77},
+      {60002, "empty", "", "", "", "", "", 60002},
+  };
+  unsigned i;
+  for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+    struct passwd *pw = _getpwuid(cases[i].uid);
+    test_case(cases[i].name);
+    CHECK(pw != NULL);
+    if (!pw) continue;
+    CHECK_STR(cases[i].name, pw->pw_name);
+    CHECK_STR(cases[i].passwd, pw->pw_passwd);
+    CHECK_STR(cases[i].age, pw->pw_age);
+    CHECK_INT(cases[i].uid, pw->pw_uid);
+    CHECK_INT(cases[i].gid, pw->pw_gid);
+    CHECK_STR(cases[i].gecos, pw->pw_gecos);
+    CHECK_STR(cases[i].gecos, pw->pw_comment);
+    CHECK_STR(cases[i].dir, pw->pw_dir);
+    CHECK_STR(cases[i].shell, pw->pw_shell);
+  }
+  test_case("a number no entry has; malformed lines are skipped");
+  errno = 0;
+  CHECK(_getpwuid(5) == NULL);
+  CHECK(_getpwuid(1) == NULL);
+  CHECK(_getpwuid(999) == NULL);
+  CHECK_INT(0, errno);
 }
 
 int main(int argc, char **argv) {
@@ -53,7 +89,7 @@ int main(int argc, char **argv) {
   CHECK_INT(0, _access("/etc/marker", R_OK));
 
   test_case("a file only on the machine");
-  CHECK_INT(0, _access("/etc/passwd", R_OK));
+  CHECK_INT(0, _access("/bin/sh", X_OK));
   CHECK_INT(0, _xstat(2, "/", &st));
   CHECK(S_ISDIR(st.st_mode));
 
@@ -77,6 +113,8 @@ int main(int argc, char **argv) {
   errno = 0;
   CHECK_INT(-1, _access("etc/marker", F_OK));
   CHECK_INT(ENOENT, errno);
+
+  users();
 
   test_case("a missing file reports ENOENT");
   errno = 0;

@@ -160,10 +160,34 @@ static void killed_child(void) {
     _waitpid(pid, &status, 0);
   }
 
-  test_case("SIGKILL cannot be caught");
-  errno = 0;
-  CHECK(signal(SIGKILL, counting) == SIG_ERR);
-  CHECK_INT(EINVAL, errno);
+  test_case("dispositions that cannot be set");
+  {
+    static const struct {
+      const char *name;
+      int sig;
+      void (*handler)(int);
+    } cases[] = {
+        {"SIGKILL", SIGKILL, counting},
+        {"SIGSTOP", SIGSTOP, SIG_IGN},
+        {"signal 0", 0, counting},
+        {"signal 32", 32, counting},
+        {"SIG_HOLD through signal", SIGUSR1, SIG_HOLD},
+    };
+    unsigned k;
+    for (k = 0; k < sizeof cases / sizeof cases[0]; k++) {
+      struct sigaction sa;
+      test_case(cases[k].name);
+      errno = 0;
+      CHECK(signal(cases[k].sig, cases[k].handler) == SIG_ERR);
+      CHECK_INT(EINVAL, errno);
+      sa.sa_handler = cases[k].handler;
+      sa.sa_flags = 0;
+      _sigemptyset(&sa.sa_mask);
+      errno = 0;
+      CHECK_INT(-1, _sigaction(cases[k].sig, &sa, 0));
+      CHECK_INT(EINVAL, errno);
+    }
+  }
 }
 
 int main(void) {

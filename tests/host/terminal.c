@@ -130,6 +130,16 @@ int main(void) {
   if (slave < 0) return test_end();
   settings(slave);
 
+  test_case("ttyname");
+  {
+    char *name = _ttyname(slave);
+    CHECK(name != NULL);
+    if (name) CHECK_STR(slave_name, name);
+    errno = 0;
+    CHECK(_ttyname(99) == NULL);
+    CHECK_INT(EBADF, errno);
+  }
+
   test_case("not the caller's controlling terminal");
   errno = 0;
   CHECK_INT(-1, _ioctl(slave, TIOCGSID, &sid));
@@ -154,6 +164,9 @@ int main(void) {
     int fd = _open("file", O_RDWR | O_CREAT | O_TRUNC, 0600);
     errno = 0;
     CHECK_INT(-1, _ioctl(fd, TCGETA, &t));
+    CHECK_INT(ENOTTY, errno);
+    errno = 0;
+    CHECK(_ttyname(fd) == NULL);
     CHECK_INT(ENOTTY, errno);
     _close(fd);
     _unlink("file");

@@ -121,6 +121,15 @@ static void fwrite_failures(void) {
   CHECK_INT(2000 / 300, fwrite(src, 300, 10, f));
   log_reset(&wlog);
   fclose(f);
+  test_case("putw stops at the first failing byte");
+  f = writer("putw", 0);
+  setvbuf(f, NULL, _IONBF, 0);
+  log_reset(&wlog);
+  wlog.fail_fd = fileno(f);
+  CHECK_INT(32, putw(0x01020304, f));
+  CHECK_INT(1, wlog.calls);
+  log_reset(&wlog);
+  fclose(f);
   test_case("zero size or count");
   f = writer("zero", 0);
   CHECK_INT(0, fwrite(src, 0, 5, f));

@@ -161,6 +161,8 @@ static void unget(void) {
   test_case("ungetc on an update stream between directions");
   f = fopen("u", "r+");
   CHECK_INT('q', ungetc('q', f));
+  CHECK(f->_ptr == f->_base); /* landed at _ptr, not in the reserve */
+  CHECK_INT(1, f->_cnt);
   CHECK_INT('q', getc(f));
   CHECK_INT('a', getc(f));
   fclose(f);

@@ -39,7 +39,6 @@ static int bc_same(const unsigned char *x, const unsigned char *y, size_type n) 
     if (x[i] != y[i]) return 0;
   return 1;
 }
-static int bc_sign(int v) { return v < 0 ? -1 : v > 0; }
 
 static const size_type bc_large[] = {511, 512, 1000, 4095, 4096, 4097, 65536 + 3};
 

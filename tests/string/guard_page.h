@@ -31,7 +31,7 @@ static char *guard_end(void) {
 
 /* Copies n bytes so that they end right before the inaccessible page and
    returns where they start. */
-static char *guard_place(const void *bytes, unsigned n) {
+static __attribute__((unused)) char *guard_place(const void *bytes, unsigned n) {
   char *end = guard_end();
   char *at = end - n;
   const char *s = (const char *)bytes;

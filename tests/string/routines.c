@@ -163,7 +163,8 @@ static void test_searches(void) {
   test_case("strstr with a null needle");
   {
     static const char s[] = "abc";
-    CHECK(strstr(s, 0) == s);
+    const char *volatile none = 0; /* hidden from the compiler's checks */
+    CHECK(strstr(s, none) == s);
     CHECK(strstr("", "") != 0);
   }
   test_case("strchr and strrchr");

@@ -1,26 +1,28 @@
 // The character and string conversions: c, %, C and s.
+#pragma once
+
 #include <stdlib.h>
 
-#include "print/convert.h"
+#include "print/directive.h"
 
 namespace print {
 
 // What a null pointer given to s or S prints.
-extern const char null_text[] = "(null)";
+inline constexpr char null_text[] = "(null)";
 
-void convert_char(const directive&, int c, segments& s, char* work) {
+inline void convert_char(int c, segments& s, char* work) {
   work[0] = char(c);
   s.body = work;
   s.body_len = 1;
 }
 
-void convert_wide_char(int wc, segments& s, char* work) {
+inline void convert_wide_char(int wc, segments& s, char* work) {
   int n = wctomb(work, wchar_t(wc));
   s.body = work;
   s.body_len = n < 0 ? 0 : unsigned(n);
 }
 
-void convert_string(const directive& d, const char* str, segments& s) {
+inline void convert_string(const directive& d, const char* str, segments& s) {
   if (str == nullptr) str = null_text;
   unsigned n = 0;
   if (d.has(precision_given)) {

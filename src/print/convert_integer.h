@@ -1,10 +1,17 @@
 // The integer conversions: a sign or base prefix, the digits, and the
-// leading zeros of a precision or of '#' with 'o'.
+// leading zeros of a precision or of '#' with 'o'. Inline: they are the
+// engine's hottest path.
+#pragma once
+
 #include "print/constant_text.h"
-#include "print/convert.h"
+#include "print/directive.h"
+#include "support/export.h"
+#include "support/types.h"
+
+extern "C" AMBER_PRIVATE int _lowdigit(long* value);
 
 namespace print {
-namespace {
+namespace integer {
 
 // "00" to "99", two digits per entry.
 struct digit_pairs {
@@ -16,11 +23,11 @@ struct digit_pairs {
     }
   }
 };
-constexpr digit_pairs pairs;
+inline constexpr digit_pairs pairs;
 
 // Writes the decimal digits of v backward before p; a value of 0 gives one
 // digit unless `none_for_zero`.
-char* decimal(u32 v, char* p, bool none_for_zero) {
+[[gnu::always_inline]] inline char* decimal(u32 v, char* p, bool none_for_zero) {
   if (v == 0) {
     if (!none_for_zero) *--p = '0';
     return p;
@@ -42,16 +49,18 @@ char* decimal(u32 v, char* p, bool none_for_zero) {
   return p;
 }
 
-char* power_of_two(u32 v, char* p, unsigned shift, const char* table) {
+inline char* power_of_two(u32 v, char* p, unsigned shift, const char* table) {
   const u32 mask = (1u << shift) - 1;
   do *--p = table[v & mask];
   while ((v >>= shift) != 0);
   return p;
 }
 
-}  // namespace
+}  // namespace integer
 
-void convert_integer(directive& d, u32 raw, segments& s, char* digits_end) {
+// d, i, u, o, x, X, p: the argument word `raw`; the body is written
+// backward ending at `digits_end`.
+[[gnu::always_inline]] inline void convert_integer(directive& d, u32 raw, segments& s, char* digits_end) {
   if (d.has(zero_fill) && d.has(precision_given)) d.flags &= ~u32{zero_fill};
   const bool narrow = d.has(short_letter);
   const bool no_zero_digit = d.has(precision_given);
@@ -79,7 +88,7 @@ void convert_integer(directive& d, u32 raw, segments& s, char* digits_end) {
         s.prefix = space_prefix;
         s.prefix_len = 1;
       }
-      p = decimal(magnitude, p, no_zero_digit);
+      p = integer::decimal(magnitude, p, no_zero_digit);
       break;
     }
     case 'u': {
@@ -89,7 +98,7 @@ void convert_integer(directive& d, u32 raw, segments& s, char* digits_end) {
         *--p = char(_lowdigit(&rest));
         v = u32(rest);
       }
-      p = decimal(v, p, no_zero_digit);
+      p = integer::decimal(v, p, no_zero_digit);
       break;
     }
     default: {  // o, x, X, p
@@ -100,9 +109,9 @@ void convert_integer(directive& d, u32 raw, segments& s, char* digits_end) {
       }
       based_nonzero = true;
       if (d.conversion == 'o') {
-        p = power_of_two(v, p, 3, lower_digits);
+        p = integer::power_of_two(v, p, 3, lower_digits);
       } else {
-        p = power_of_two(v, p, 4, d.conversion == 'X' ? upper_digits : lower_digits);
+        p = integer::power_of_two(v, p, 4, d.conversion == 'X' ? upper_digits : lower_digits);
       }
       break;
     }
