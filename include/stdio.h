@@ -139,7 +139,7 @@ int _doprnt(const char *format, __builtin_va_list args, FILE *stream);
                    : (int)(*(p)->_ptr++ = (unsigned char)(x)))
 #define getchar() getc(stdin)
 #define putchar(x) putc((x), stdout)
-#define clearerr(p) ((void)((p)->_flag &= ~(_IOERR | _IOEOF)))
+#define clearerr(p) ((void)((p)->_flag &= (unsigned char)~(_IOERR | _IOEOF)))
 #define feof(p) ((p)->_flag & _IOEOF)
 #define ferror(p) ((p)->_flag & _IOERR)
 #define fileno(p) ((p)->_file)

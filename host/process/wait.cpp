@@ -1,6 +1,7 @@
 // Waiting for children: options and the status word translated, the
 // signal numbers in it among them.
 #include <errno.h>
+#include <signal.h>
 #include <sys/wait.h>
 
 #include "kernel/syscall.h"
@@ -24,13 +25,21 @@ int linux_options(int o) {
          (o & WCONTINUED ? lw::continued : 0) | (o & WNOWAIT ? lw::nowait : 0);
 }
 
+// A signal this system has no number for (Linux's real-time signals) is
+// reported as SIGKILL or SIGSTOP, so that the child never looks as if it
+// had exited.
+int system_signal(int linux_sig, int otherwise) {
+  int s = sig::to_system(linux_sig);
+  return s ? s : otherwise;
+}
+
 // The layout of the word is the same; only the signal numbers differ.
 int system_status(int s) {
   int low = s & 0x7f;
   if (low == 0 || (s & 0xffff) == 0xffff) return s;
   if (low == 0x7f)
-    return (s & ~0xff00) | (sig::to_system((s >> 8) & 0xff) << 8);
-  return (s & ~0x7f) | sig::to_system(low);
+    return (s & ~0xff00) | (system_signal((s >> 8) & 0xff, SIGSTOP) << 8);
+  return (s & ~0x7f) | system_signal(low, SIGKILL);
 }
 
 // The kernel stores into `status` itself, so a bad pointer is its EFAULT

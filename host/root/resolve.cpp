@@ -58,11 +58,9 @@ const Root& current_root() {
   return root_state;
 }
 
-bool exists(const char* path) {
-  // faccessat with F_OK follows the same rules as the call that comes next
-  // and fails cheaply when the file is absent.
-  return !failed(call(nr::access, path, 0));
-}
+// Whether the file is there (access with F_OK: no side effects, and cheap
+// when the file is absent).
+bool exists(const char* path) { return !failed(call(nr::access, path, 0)); }
 
 // Joins the first alen bytes of a, then b, then c into buf; false when the
 // result would not fit.

@@ -11,7 +11,7 @@
 namespace host::sig {
 namespace {
 
-constexpr int cld_killed = 2, cld_dumped = 3, sigchld = 17;
+constexpr int cld_exited = 1, sigchld = 17;
 
 siginfo_t system_info(int s, const linux_siginfo& l) {
   siginfo_t si{};
@@ -30,8 +30,9 @@ siginfo_t system_info(int s, const linux_siginfo& l) {
       si.si_uid = l.u.proc.uid;
       si.si_status = l.u.proc.status_or_value;
       si.si_value.sival_int = l.u.proc.status_or_value;
-      if (l.si_signo == sigchld &&
-          (l.si_code == cld_killed || l.si_code == cld_dumped))
+      // A child's status is an exit code or, for the other codes (killed,
+      // dumped, trapped, stopped, continued), a signal.
+      if (l.si_signo == sigchld && l.si_code > cld_exited)
         si.si_status = to_system(l.u.proc.status_or_value);
       break;
   }

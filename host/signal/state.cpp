@@ -42,10 +42,12 @@ kernel_sigaction action_for(int s, const Disposition& d) {
   k.mask = to_linux(d.mask);
   if (s == SIGSEGV || taps[s] || is_handler(d.handler)) {
     // One-shot handlers are reset by the dispatcher, so that SIGSEGV keeps
-    // the gate; for the others the kernel resets them at delivery too.
+    // the gate and a tapped signal its tap; for the others the kernel
+    // resets them at delivery too.
     k.handler = reinterpret_cast<u32>(&__host_signal_dispatch);
     k.flags = linux_flags(d.flags);
-    if (s != SIGSEGV && (d.flags & SA_RESETHAND)) k.flags |= lsa::resethand;
+    if (s != SIGSEGV && !taps[s] && (d.flags & SA_RESETHAND))
+      k.flags |= lsa::resethand;
     // A fault inside the dispatcher (a guarded copy) must reach it again;
     // the dispatcher blocks SIGSEGV itself around a handler that wants it.
     if (s == SIGSEGV) k.flags |= lsa::nodefer;

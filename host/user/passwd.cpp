@@ -60,33 +60,37 @@ bool parse(char* s) {
   return true;
 }
 
-struct Reader {
-  int fd;
-  char block[1024];
-  int at = 0, end = 0;
+class Reader {
+ public:
+  explicit Reader(int fd) : fd_(fd) {}
 
   // The next line into `line` (cut to fit); false at the end of the file.
   bool next() {
     int n = 0;
     bool any = false;
     for (;;) {
-      if (at == end) {
-        i32 r = call(nr::read, fd, block, sizeof block);
+      if (at_ == end_) {
+        i32 r = call(nr::read, fd_, block_, sizeof block_);
         if (failed(r) || r == 0) {
           line[n] = '\0';
           return any;
         }
-        at = 0;
-        end = r;
+        at_ = 0;
+        end_ = r;
       }
       any = true;
-      char c = block[at++];
+      char c = block_[at_++];
       if (c == '\n') break;
       if (n < line_room - 1) line[n++] = c;
     }
     line[n] = '\0';
     return true;
   }
+
+ private:
+  int fd_;
+  char block_[1024];
+  int at_ = 0, end_ = 0;
 };
 
 }  // namespace
@@ -102,7 +106,7 @@ extern "C" struct passwd* _getpwuid(uid_t uid) {
     fail(fd);
     return nullptr;
   }
-  Reader r{fd};
+  Reader r(fd);
   struct passwd* found = nullptr;
   while (r.next())
     if (parse(line) && entry.pw_uid == uid) {

@@ -12,7 +12,10 @@ int _secsys(int cmd, void *arg);
 int _procpriv(int cmd, void *privs, int count);
 
 /* A system call by this system's number: the gate's calls (81 getdents,
-   119 vfork, 139 sysinfo) are served, other numbers fail with ENOSYS. */
+   119 vfork, 139 sysinfo) and the high-resolution timer's control request
+   (109 with 0, then cmd 1 and clock 1: the time of day into the record
+   {seconds, remainder, resolution} in the caller's resolution) are served;
+   other numbers fail with ENOSYS. */
 int _abi_syscall(int number, ...);
 
 /* Sampling of the program counter: every 10 ms of CPU time the 16-bit

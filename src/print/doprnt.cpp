@@ -91,7 +91,10 @@ extern "C" int _doprnt(const char* format, __builtin_va_list ap, FILE* stream) {
     ++f;
 
     directive d{0, 0, 0, 0};
-    char* star_position = nullptr;  // set by a '*' that "m$" may complete
+    // Set by a '*' followed by digits, for the '$' that completes it. One
+    // that no '$' completes ends with its directive: its digits are then an
+    // ordinary width or precision and the '*' takes no argument.
+    char* star_position = nullptr;
     segments s;
     for (;;) {
       const unsigned char ch = *f++;

@@ -58,8 +58,6 @@ class output {
     return result();
   }
 
-  FILE* stream() const { return stream_; }
-
  private:
   // Short segments (digits, prefixes) are moved with two overlapping
   // loads and stores instead of a call.

@@ -1,5 +1,6 @@
 // Finding a free stream record, growing the chain by blocks of 8.
 #include <stdlib.h>
+#include <string.h>
 
 #include "stdio/stream.h"
 
@@ -31,8 +32,9 @@ extern "C" FILE* _findiop(void) {
       if (f->_flag == 0) return take(f);
     last = l;
   }
-  auto* b = static_cast<Block*>(_libc_calloc(1, sizeof(Block)));
+  auto* b = static_cast<Block*>(_libc_malloc(sizeof(Block)));
   if (b == nullptr) return nullptr;
+  memset(b, 0, sizeof(Block));
   b->link = {b->iobs, b->ends, stdio::block_streams, nullptr};
   last->next = &b->link;
   return b->iobs;

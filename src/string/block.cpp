@@ -19,19 +19,21 @@ namespace {
 
 // The dispatch of the blocks of 16 bytes or more, kept out of the entry
 // points so that their short path needs no look at the processor flag.
-[[gnu::noinline]] void* large_memcpy(void* dst, const void* src, usize n) {
+// With the standard calling convention kept (noipa), entry, dispatch and
+// form reach each other by plain jumps.
+[[gnu::noipa]] void* large_memcpy(void* dst, const void* src, usize n) {
   return cpu::has_sse2() ? sse2::memcpy(dst, src, n) : word::memcpy(dst, src, n);
 }
-[[gnu::noinline]] void* large_memmove(void* dst, const void* src, usize n) {
+[[gnu::noipa]] void* large_memmove(void* dst, const void* src, usize n) {
   return cpu::has_sse2() ? sse2::memmove(dst, src, n) : word::memmove(dst, src, n);
 }
-[[gnu::noinline]] void* large_memset(void* dst, int c, usize n) {
+[[gnu::noipa]] void* large_memset(void* dst, int c, usize n) {
   return cpu::has_sse2() ? sse2::memset(dst, c, n) : word::memset(dst, c, n);
 }
-[[gnu::noinline]] int large_memcmp(const void* a, const void* b, usize n) {
+[[gnu::noipa]] int large_memcmp(const void* a, const void* b, usize n) {
   return cpu::has_sse2() ? sse2::memcmp(a, b, n) : word::memcmp(a, b, n);
 }
-[[gnu::noinline]] void* large_memchr(const void* s, int c, usize n) {
+[[gnu::noipa]] void* large_memchr(const void* s, int c, usize n) {
   return cpu::has_sse2() ? sse2::memchr(s, c, n) : word::memchr(s, c, n);
 }
 

@@ -15,6 +15,10 @@
 
 #define BAD ((void *)16) /* never mapped */
 
+/* The same address, hidden from the compiler's object-size checks. */
+static void *volatile bad_pointer = BAD;
+static void *bad_address(void) { return bad_pointer; }
+
 static int fails(const char *name, int expected_errno, int r) {
   test_case(name);
   CHECK_INT(-1, r);
@@ -98,7 +102,7 @@ int main(void) {
   fails("sigsuspend on a bad set", EFAULT, _sigsuspend(BAD));
   fails("uname into a bad record", EFAULT, _uname(BAD));
   fails("poll on a bad list", EFAULT, _poll(BAD, 1, 0));
-  fails("pipe into a bad array", EFAULT, _pipe(BAD));
+  fails("pipe into a bad array", EFAULT, _pipe((int *)bad_address()));
   {
     pid_t pid = _fork();
     if (pid == 0) _exit(0);

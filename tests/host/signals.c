@@ -76,6 +76,45 @@ static void mapped_numbers(void) {
   }
 }
 
+/* Signals sent by another program in Linux's numbering arrive with this
+   system's numbers. */
+static void from_outside(void) {
+  static const struct {
+    int sig;
+    const char *linux_number;
+  } cases[] = {
+      {SIGHUP, "1"},    {SIGBUS, "7"},     {SIGUSR1, "10"},  {SIGUSR2, "12"},
+      {SIGTERM, "15"},  {SIGCHLD, "17"},   {SIGCONT, "18"},  {SIGTSTP, "20"},
+      {SIGTTIN, "21"},  {SIGTTOU, "22"},   {SIGURG, "23"},   {SIGXCPU, "24"},
+      {SIGXFSZ, "25"},  {SIGVTALRM, "26"}, {SIGPROF, "27"},  {SIGWINCH, "28"},
+      {SIGPOLL, "29"},  {SIGPWR, "30"},    {SIGSYS, "31"},
+  };
+  unsigned i;
+  for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+    struct sigaction sa, old;
+    int status = 0;
+    pid_t pid;
+    test_case(cases[i].linux_number);
+    count = 0;
+    last_sig = 0;
+    sa.sa_handler = counting;
+    sa.sa_flags = 0;
+    _sigemptyset(&sa.sa_mask);
+    _sigaction(cases[i].sig, &sa, &old);
+    pid = _fork();
+    if (pid == 0) {
+      _execl("/bin/sh", "sh", "-c", "kill -$0 $PPID", cases[i].linux_number,
+             (char *)0);
+      _exit(99);
+    }
+    while (_waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    CHECK_INT(0, status);
+    CHECK_INT(cases[i].sig, last_sig);
+    _sigaction(cases[i].sig, &old, 0);
+  }
+}
+
 static void masks(void) {
   sigset_t set, old, pending;
   test_case("sigprocmask and sigpending");
@@ -145,6 +184,51 @@ static void killed_child(void) {
     CHECK_INT(sigs[i], WTERMSIG(status));
   }
 
+  test_case("a child killed by a signal this system has no number for");
+  {
+    int status = 0;
+    pid_t pid = _fork();
+    if (pid == 0) {
+      _execl("/bin/sh", "sh", "-c", "kill -40 $$", (char *)0);
+      _exit(99);
+    }
+    CHECK_INT(pid, _waitpid(pid, &status, 0));
+    CHECK(!WIFEXITED(status));
+    CHECK(WIFSIGNALED(status));
+    CHECK_INT(SIGKILL, WTERMSIG(status));
+  }
+
+  test_case("SIGCHLD information for a killed child");
+  {
+    struct sigaction sa, old;
+    pid_t pid;
+    count = 0;
+    sa.sa_sigaction = with_info;
+    sa.sa_flags = SA_SIGINFO;
+    _sigemptyset(&sa.sa_mask);
+    _sigaction(SIGCHLD, &sa, &old);
+    pid = _fork();
+    if (pid == 0) {
+      for (;;) _pause();
+    }
+    {
+      sigset_t chld, none;
+      _sigemptyset(&chld);
+      _sigemptyset(&none);
+      _sigaddset(&chld, SIGCHLD);
+      _sigprocmask(SIG_BLOCK, &chld, 0);
+      _kill(pid, SIGUSR2);
+      while (count == 0) _sigsuspend(&none);
+      _sigprocmask(SIG_UNBLOCK, &chld, 0);
+    }
+    CHECK_INT(SIGCHLD, last_info.si_signo);
+    CHECK_INT(pid, last_info.si_pid);
+    CHECK_INT(2, last_info.si_code); /* killed */
+    CHECK_INT(SIGUSR2, last_info.si_status);
+    _waitpid(pid, 0, 0);
+    _sigaction(SIGCHLD, &old, 0);
+  }
+
   test_case("a stopped child");
   {
     int status = 0;
@@ -194,6 +278,7 @@ int main(void) {
   one_shot();
   stays_installed();
   mapped_numbers();
+  from_outside();
   masks();
   killed_child();
   return test_end();

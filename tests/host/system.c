@@ -9,6 +9,8 @@
 #include <sys/mman.h>
 #include <sys/times.h>
 #include <sys/utsname.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <ulimit.h>
 #include <unistd.h>
 
@@ -74,6 +76,22 @@ int main(void) {
   CHECK_INT(EINTR, errno);
   CHECK_INT(1, alarms);
 
+  test_case("stime");
+  errno = 0;
+  CHECK_INT(-1, _stime(0));
+  CHECK_INT(EFAULT, errno);
+  if (_geteuid() == 0) {
+    int status = 0;
+    pid_t pid = _fork();
+    if (pid == 0) {
+      time_t now = 1000000000;
+      _setuid(65534);
+      _exit(_stime(&now) == -1 && errno == EPERM ? 0 : 1);
+    }
+    _waitpid(pid, &status, 0);
+    CHECK_INT(0, status);
+  }
+
   test_case("memcntl");
   CHECK_INT(0, _memcntl(page, sizeof page, MC_ADVISE, (caddr_t)MADV_WILLNEED, 0, 0));
   CHECK_INT(0, _memcntl(page, sizeof page, MC_SYNC, (caddr_t)MS_ASYNC, 0, 0));
@@ -94,8 +112,32 @@ int main(void) {
   test_case("calls by number");
   CHECK_INT(6, _abi_syscall(139, 1, buf, 16));
   CHECK_STR("Linux", buf);
+  {
+    /* The time of day in microseconds, against time(). */
+    struct {
+      unsigned long secs;
+      long rem;
+      unsigned long res;
+    } hr = {0, -1, 1000000};
+    time_t before = time(0), after;
+    CHECK_INT(0, _abi_syscall(109, 0, 1, 1, 0, &hr));
+    after = time(0);
+    CHECK(hr.secs >= (unsigned long)before && hr.secs <= (unsigned long)after);
+    CHECK(hr.rem >= 0 && hr.rem < 1000000);
+    CHECK_INT(1000000, hr.res);
+    hr.res = 0;
+    errno = 0;
+    CHECK_INT(-1, _abi_syscall(109, 0, 1, 1, 0, &hr));
+    CHECK_INT(EINVAL, errno);
+    errno = 0;
+    CHECK_INT(-1, _abi_syscall(109, 0, 1, 1, 0, (void *)16));
+    CHECK_INT(EFAULT, errno);
+    errno = 0;
+    CHECK_INT(-1, _abi_syscall(109, 2, 0, 0, 0, 0));
+    CHECK_INT(ENOSYS, errno);
+  }
   errno = 0;
-  CHECK_INT(-1, _abi_syscall(109, 0, 0, 0));
+  CHECK_INT(-1, _abi_syscall(4000, 0, 0, 0));
   CHECK_INT(ENOSYS, errno);
 
   test_case("security calls fail");

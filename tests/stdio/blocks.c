@@ -3,6 +3,8 @@
    descriptors keep their buffer ends in their block. */
 #include "harness.h"
 #include <stdio.h>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 struct link {
@@ -16,6 +18,8 @@ extern unsigned char _smbuf[61][8];
 unsigned char *_realbufend(FILE *);
 
 static FILE *streams[80];
+
+static void *failing_malloc(size_t n) { return NULL; }
 
 int main(void) {
   int i, n = 0;
@@ -85,6 +89,25 @@ int main(void) {
     CHECK_INT(0, fclose(f));
     _close(fd);
   }
+  test_case("no free record and no memory");
+  {
+    void *(*real_malloc)(size_t) = _libc_malloc;
+    FILE *f;
+    int k, fd;
+    _libc_malloc = failing_malloc; /* opening needs no memory until full */
+    for (k = 0; k < 16 && (f = fopen("/dev/null", "r")) != NULL; k++) {
+    }
+    CHECK(f == NULL);
+    CHECK(k > 0 && k < 16);
+    CHECK(third->next == NULL);
+    fd = _open("/dev/null", O_RDONLY);
+    _close(fd);
+    f = fopen("/dev/null", "r");
+    CHECK(f == NULL);
+    CHECK_INT(fd, _open("/dev/null", O_RDONLY)); /* no descriptor left open */
+    _libc_malloc = real_malloc;
+  }
+
   test_case("_realbufend outside every block");
   {
     FILE outside = {0};

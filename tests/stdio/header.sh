@@ -22,7 +22,7 @@ int echo(void) { return putchar(getchar()); }
 int (*fns[])(FILE *) = {getc, fgetc, feof, ferror, fileno, fflush, fclose};
 EOF2
 for std in c89 c99; do
-  "$cc" -std=$std -pedantic-errors -Wall -Wextra -Werror -c -o use-$std.o use.c
+  "$cc" -std=$std -pedantic-errors -Wall -Wextra -Wconversion -Werror -c -o use-$std.o use.c
 done
 cp use.c use.cpp
 g++ -m32 -nostdinc -isystem "$inc" -isystem "$gccinc" -std=c++17 -Wall -Wextra -Werror -fsyntax-only use.cpp

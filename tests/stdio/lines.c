@@ -139,6 +139,8 @@ static void put_cases(void) {
   CHECK_INT(5, fputs("a\nbcd", f));
   slurp("unb", back, sizeof back);
   CHECK_STR("a\nbcd", back);
+  CHECK_INT(0, fputs("", f)); /* nothing to write is no failure */
+  CHECK(!ferror(f));
   fclose(f);
 
   test_case("fputs and puts on a read-only stream");
