@@ -1,5 +1,6 @@
 /* 1,000,000 cheap system calls through the C library: a one-byte write to
-   /dev/null and getppid (which no library caches), alternately. */
+   /dev/null and getpid (which none of the three libraries caches),
+   alternately. */
 // bench-args: 1000000
 // bench-icount-args: 1000000
 #include <fcntl.h>
@@ -12,7 +13,7 @@ int main(int argc, char **argv) {
   if (fd < 0) return 1;
   for (i = 0; i < n; i += 2) {
     sum += write(fd, "x", 1);
-    sum += getppid() > 0;
+    sum += getpid() > 0;
   }
   close(fd);
   return sum == n ? 0 : 2;

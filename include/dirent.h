@@ -39,8 +39,6 @@ long _telldir(DIR *dir);
 long telldir(DIR *dir);
 void _seekdir(DIR *dir, long pos);
 void seekdir(DIR *dir, long pos);
-void _rewinddir(DIR *dir);
-void rewinddir(DIR *dir);
 int _closedir(DIR *dir);
 int closedir(DIR *dir);
 

@@ -118,8 +118,6 @@ int _sigprocmask(int how, const sigset_t *set, sigset_t *old);
 int sigprocmask(int how, const sigset_t *set, sigset_t *old);
 int _sigsuspend(const sigset_t *set);
 int sigsuspend(const sigset_t *set);
-int _sigpending(sigset_t *set);
-int sigpending(sigset_t *set);
 int _sigemptyset(sigset_t *set);
 int sigemptyset(sigset_t *set);
 int _sigfillset(sigset_t *set);

@@ -70,9 +70,6 @@ extern "C" void _seekdir(DIR* dir, long pos) {
 }
 AMBER_WEAK_ALIAS(_seekdir, seekdir);
 
-extern "C" void _rewinddir(DIR* dir) { _seekdir(dir, 0); }
-AMBER_WEAK_ALIAS(_rewinddir, rewinddir);
-
 extern "C" int _closedir(DIR* dir) {
   i32 r = call(nr::close, dir->dd_fd);
   free(dir);

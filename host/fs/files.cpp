@@ -50,12 +50,6 @@ extern "C" int _chdir(const char* path) {
 }
 AMBER_WEAK_ALIAS(_chdir, chdir);
 
-extern "C" int _rmdir(const char* path) {
-  Path p(path);
-  return result(call(nr::rmdir, p.get()));
-}
-AMBER_WEAK_ALIAS(_rmdir, rmdir);
-
 extern "C" int _mkdir(const char* path, mode_t mode) {
   Path p(path);
   return result(call(nr::mkdir, p.get(), mode));
@@ -77,25 +71,6 @@ extern "C" mode_t _umask(mode_t mask) {
   return static_cast<mode_t>(call(nr::umask, mask & 0777));
 }
 AMBER_WEAK_ALIAS(_umask, umask);
-
-extern "C" int _link(const char* from, const char* to) {
-  Path f(from), t(to);
-  return result(call(nr::link, f.get(), t.get()));
-}
-AMBER_WEAK_ALIAS(_link, link);
-
-// The link's text is stored as given; only where it is made is resolved.
-extern "C" int _symlink(const char* target, const char* path) {
-  Path p(path);
-  return result(call(nr::symlink, target, p.get()));
-}
-AMBER_WEAK_ALIAS(_symlink, symlink);
-
-extern "C" int _readlink(const char* path, char* buf, size_t size) {
-  Path p(path);
-  return result(call(nr::readlink, p.get(), buf, size));
-}
-AMBER_WEAK_ALIAS(_readlink, readlink);
 
 // With a null buffer, a buffer of `size` bytes is allocated for the caller.
 extern "C" char* _getcwd(char* buf, size_t size) {

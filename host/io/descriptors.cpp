@@ -25,6 +25,3 @@ AMBER_WEAK_ALIAS(_dup2, dup2);
 
 extern "C" int _pipe(int fds[2]) { return result(call(nr::pipe, fds)); }
 AMBER_WEAK_ALIAS(_pipe, pipe);
-
-extern "C" int _fsync(int fd) { return result(call(nr::fsync, fd)); }
-AMBER_WEAK_ALIAS(_fsync, fsync);

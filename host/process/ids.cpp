@@ -9,9 +9,6 @@ using namespace host;
 extern "C" pid_t _getpid() { return call(nr::getpid); }
 AMBER_WEAK_ALIAS(_getpid, getpid);
 
-extern "C" pid_t _getppid() { return call(nr::getppid); }
-AMBER_WEAK_ALIAS(_getppid, getppid);
-
 extern "C" uid_t _getuid() { return call(nr::getuid32); }
 AMBER_WEAK_ALIAS(_getuid, getuid);
 
@@ -20,9 +17,6 @@ AMBER_WEAK_ALIAS(_geteuid, geteuid);
 
 extern "C" gid_t _getgid() { return call(nr::getgid32); }
 AMBER_WEAK_ALIAS(_getgid, getgid);
-
-extern "C" gid_t _getegid() { return call(nr::getegid32); }
-AMBER_WEAK_ALIAS(_getegid, getegid);
 
 extern "C" int _setuid(uid_t uid) { return result(call(nr::setuid32, uid)); }
 AMBER_WEAK_ALIAS(_setuid, setuid);
@@ -35,11 +29,6 @@ AMBER_WEAK_ALIAS(_getsid, getsid);
 
 extern "C" pid_t _getpgrp() { return call(nr::getpgrp); }
 AMBER_WEAK_ALIAS(_getpgrp, getpgrp);
-
-extern "C" int _setpgid(pid_t pid, pid_t pgid) {
-  return result(call(nr::setpgid, pid, pgid));
-}
-AMBER_WEAK_ALIAS(_setpgid, setpgid);
 
 extern "C" pid_t _setsid() { return result(call(nr::setsid)); }
 AMBER_WEAK_ALIAS(_setsid, setsid);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "kernel/syscall.h"
+#include "kernel/user_copy.h"
 #include "support/export.h"
 
 using namespace host;
@@ -36,18 +37,13 @@ extern "C" unsigned _alarm(unsigned seconds) {
 }
 AMBER_WEAK_ALIAS(_alarm, alarm);
 
-extern "C" int _pause() { return result(call(nr::pause)); }
-AMBER_WEAK_ALIAS(_pause, pause);
-
 extern "C" int _stime(const time_t* t) {
   struct {
     long sec, usec;
   } tv;
-  if (!t) {
-    errno = EFAULT;
-    return -1;
-  }
-  tv = {*t, 0};
+  time_t seconds;
+  if (!user_copy(&seconds, t, sizeof seconds)) return -1;
+  tv = {seconds, 0};
   return result(call(nr::settimeofday, &tv, nullptr));
 }
 AMBER_WEAK_ALIAS(_stime, stime);

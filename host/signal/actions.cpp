@@ -1,4 +1,4 @@
-// The POSIX signal calls: sigaction, sigprocmask, sigsuspend, sigpending.
+// The POSIX signal calls: sigaction, sigprocmask, sigsuspend.
 #include <errno.h>
 
 #include "kernel/syscall.h"
@@ -81,12 +81,3 @@ extern "C" int _sigsuspend(const sigset_t* set) {
   return result(call(nr::rt_sigsuspend, &m, sizeof m));
 }
 AMBER_WEAK_ALIAS(_sigsuspend, sigsuspend);
-
-extern "C" int _sigpending(sigset_t* set) {
-  linux_mask m = 0;
-  i32 r = call(nr::rt_sigpending, &m, sizeof m);
-  if (failed(r)) return fail(r);
-  sigset_t s = to_system(m);
-  return user_copy(set, &s, sizeof s) ? 0 : -1;
-}
-AMBER_WEAK_ALIAS(_sigpending, sigpending);

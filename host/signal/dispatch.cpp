@@ -39,6 +39,8 @@ siginfo_t system_info(int s, const linux_siginfo& l) {
   return si;
 }
 
+bool from_fault(const linux_siginfo& info) { return info.si_code > 0; }
+
 // A SIGSEGV the program does not handle: the default action, by the kernel.
 void default_segv() {
   kernel_sigaction k{linux_dfl, lsa::restorer,
@@ -48,8 +50,6 @@ void default_segv() {
   call(nr::tgkill, call(nr::getpid), call(nr::gettid), linux_segv);
 }
 
-bool from_fault(const linux_siginfo& info) { return info.si_code > 0; }
-
 }  // namespace
 
 extern "C" void __host_signal_dispatch(int l, linux_siginfo* info,
@@ -58,7 +58,8 @@ extern "C" void __host_signal_dispatch(int l, linux_siginfo* info,
   if (l == linux_segv) {
     if (gate::serve(uc->mc)) return;
     auto eip = reinterpret_cast<const char*>(uc->mc.eip);
-    if (eip >= __host_user_copy_begin && eip < __host_user_copy_end) {
+    if (eip >= __host_user_copy_begin && eip < __host_user_copy_end &&
+        from_fault(*info)) {
       uc->mc.eip = reinterpret_cast<u32>(__host_user_copy_fault);
       return;
     }

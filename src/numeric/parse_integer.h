@@ -49,15 +49,16 @@ struct unsigned_rule {
 // of the base or at the digit that would pass the limit. `Base` fixes the
 // common bases at compile time; 0 takes `base` at run time.
 template <unsigned Base>
-inline u32 accumulate(const unsigned char*& p, unsigned base, const cutoff& cut) {
+[[gnu::noinline]] u32 accumulate(const unsigned char*& at, unsigned base, const cutoff& cut) {
   const unsigned b = Base ? Base : base;
+  const u32 before = cut.before;
+  const unsigned char* p = at;
   u32 magnitude = 0;
   for (unsigned d; (d = digit_value(*p)) < b; ++p) {
-    if (__builtin_expect(magnitude >= cut.before, 0) &&
-        (magnitude > cut.before || d > cut.last))
-      break;
+    if (__builtin_expect(magnitude >= before, 0) && (magnitude > before || d > cut.last)) break;
     magnitude = magnitude * b + d;
   }
+  at = p;
   return magnitude;
 }
 

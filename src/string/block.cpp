@@ -15,6 +15,9 @@ namespace cpu = amber::cpu;
 namespace sse2 = amber::sse2;
 namespace word = amber::word;
 
+// Whatever the entry points do not keep, the SSE2 forms can take.
+static_assert(small::limit == sse2::min_block);
+
 namespace {
 
 // The dispatch of the blocks of 16 bytes or more, kept out of the entry
@@ -32,9 +35,6 @@ namespace {
 }
 [[gnu::noipa]] int large_memcmp(const void* a, const void* b, usize n) {
   return cpu::has_sse2() ? sse2::memcmp(a, b, n) : word::memcmp(a, b, n);
-}
-[[gnu::noipa]] void* large_memchr(const void* s, int c, usize n) {
-  return cpu::has_sse2() ? sse2::memchr(s, c, n) : word::memchr(s, c, n);
 }
 
 }  // namespace
@@ -63,7 +63,8 @@ extern "C" int memcmp(const void* a, const void* b, usize n) {
   return small::compare(static_cast<const u8*>(a), static_cast<const u8*>(b), n);
 }
 
+// Every length goes to the chosen form: the first aligned block of the
+// SSE2 form covers a short area at once.
 extern "C" void* memchr(const void* s, int c, usize n) {
-  if (n >= small::limit) return large_memchr(s, c, n);
-  return const_cast<u8*>(small::find(static_cast<const u8*>(s), static_cast<u8>(c), n));
+  return cpu::has_sse2() ? sse2::memchr(s, c, n) : word::memchr(s, c, n);
 }

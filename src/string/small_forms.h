@@ -1,7 +1,7 @@
 // Blocks of fewer than 16 bytes, with integer loads and stores only. The
 // entry points take them before any dispatch, so that the shortest calls
-// need no processor check; the loads are overlapping words inside the
-// block, and every load comes before the first store.
+// need no processor check. Each is a few overlapping words inside the
+// block.
 #pragma once
 
 #include "support/types.h"
@@ -83,24 +83,6 @@ inline int compare(const u8* x, const u8* y, usize n) {
   for (; n; --n, ++x, ++y)
     if (*x != *y) return *x < *y ? -1 : 1;
   return 0;
-}
-
-// Non-zero where a byte of w is zero; the lowest set bit is always exact.
-constexpr u32 zero_bytes(u32 w) { return (w - 0x01010101u) & ~w & 0x80808080u; }
-
-inline const u8* find(const u8* s, u8 b, usize n) {
-  if (n >= 4) {
-    const u32 pattern = b * 0x01010101u;
-    for (usize i = 0;; i += 4) {
-      if (i > n - 4) i = n - 4;  // the last word overlaps the one before
-      const u32 hits = zero_bytes(load32(s + i) ^ pattern);
-      if (hits) return s + i + __builtin_ctz(hits) / 8;
-      if (i == n - 4) return nullptr;
-    }
-  }
-  for (usize i = 0; i < n; ++i)
-    if (s[i] == b) return s + i;
-  return nullptr;
 }
 
 }  // namespace amber::small

@@ -11,7 +11,6 @@ namespace {
 
 using vec::load;
 using vec::v16;
-using u32u = u32 __attribute__((__may_alias__, __aligned__(1)));
 
 constexpr u32 all16 = 0xffff;
 
@@ -24,20 +23,10 @@ inline v16 stop_bytes(v16 a, v16 b) { return vec::min_u8(a, a == b); }
 
 }  // namespace
 
+// n >= 16: the last block is always a whole one.
 int memcmp(const void* a, const void* b, usize n) {
   auto* x = static_cast<const u8*>(a);
   auto* y = static_cast<const u8*>(b);
-  if (x == y || n == 0) return 0;
-  if (n < vec::width) {
-    for (; n >= 4; n -= 4, x += 4, y += 4) {
-      const u32 p = *reinterpret_cast<const u32u*>(x);
-      const u32 q = *reinterpret_cast<const u32u*>(y);
-      if (p != q) return __builtin_bswap32(p) < __builtin_bswap32(q) ? -1 : 1;
-    }
-    for (; n; --n, ++x, ++y)
-      if (*x != *y) return order(*x, *y);
-    return 0;
-  }
   usize i = 0;
   for (; n - i >= 64; i += 64) {
     const v16 e0 = load(x + i) == load(y + i);

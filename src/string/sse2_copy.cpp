@@ -1,5 +1,5 @@
-// SSE2 copies and fills: up to 64 bytes as a few overlapping loads that all
-// come before the stores (so overlap is harmless), longer blocks as aligned
+// SSE2 copies and fills of 16 bytes or more: up to 64 bytes as a few
+// overlapping loads that all come before the stores (so overlap is harmless), longer blocks as aligned
 // 64-byte stores with the unaligned ends kept in registers.
 #pragma GCC target("sse2")
 #pragma GCC optimize("no-tree-loop-distribute-patterns")
@@ -14,47 +14,22 @@ using vec::load;
 using vec::store;
 using vec::store_aligned;
 using vec::v16;
-using u16u = u16 __attribute__((__may_alias__, __aligned__(1)));
-using u32u = u32 __attribute__((__may_alias__, __aligned__(1)));
 
 constexpr usize small_limit = 64;
 
-inline u32 load32(const u8* p) { return *reinterpret_cast<const u32u*>(p); }
-inline void store32(u8* p, u32 w) { *reinterpret_cast<u32u*>(p) = w; }
-
-// n <= 64 bytes; every load happens before the first store.
+// 16 <= n <= 64 bytes; every load happens before the first store.
 inline void copy_small(u8* d, const u8* s, usize n) {
-  if (n >= 16) {
-    if (n <= 32) {
-      const v16 a = load(s), b = load(s + n - 16);
-      store(d, a);
-      store(d + n - 16, b);
-    } else {
-      const v16 a = load(s), b = load(s + 16);
-      const v16 c = load(s + n - 32), e = load(s + n - 16);
-      store(d, a);
-      store(d + 16, b);
-      store(d + n - 32, c);
-      store(d + n - 16, e);
-    }
-  } else if (n >= 8) {
-    const u32 a = load32(s), b = load32(s + 4);
-    const u32 c = load32(s + n - 8), e = load32(s + n - 4);
-    store32(d, a);
-    store32(d + 4, b);
-    store32(d + n - 8, c);
-    store32(d + n - 4, e);
-  } else if (n >= 4) {
-    const u32 a = load32(s), b = load32(s + n - 4);
-    store32(d, a);
-    store32(d + n - 4, b);
-  } else if (n >= 2) {
-    const u16 a = *reinterpret_cast<const u16u*>(s);
-    const u16 b = *reinterpret_cast<const u16u*>(s + n - 2);
-    *reinterpret_cast<u16u*>(d) = a;
-    *reinterpret_cast<u16u*>(d + n - 2) = b;
-  } else if (n) {
-    *d = *s;
+  if (n <= 32) {
+    const v16 a = load(s), b = load(s + n - 16);
+    store(d, a);
+    store(d + n - 16, b);
+  } else {
+    const v16 a = load(s), b = load(s + 16);
+    const v16 c = load(s + n - 32), e = load(s + n - 16);
+    store(d, a);
+    store(d + 16, b);
+    store(d + n - 32, c);
+    store(d + n - 16, e);
   }
 }
 
@@ -128,21 +103,6 @@ void* memmove(void* dst, const void* src, usize n) {
 void* memset(void* dst, int c, usize n) {
   auto* d = static_cast<u8*>(dst);
   const u8 b = static_cast<u8>(c);
-  if (n < 16) {
-    const u32 w = b * 0x01010101u;
-    if (n >= 8) {
-      store32(d, w);
-      store32(d + 4, w);
-      store32(d + n - 8, w);
-      store32(d + n - 4, w);
-    } else if (n >= 4) {
-      store32(d, w);
-      store32(d + n - 4, w);
-    } else {
-      for (usize i = 0; i < n; ++i) d[i] = b;
-    }
-    return dst;
-  }
   const v16 v = vec::splat(b);
   if (n <= 32) {
     store(d, v);

@@ -1,11 +1,15 @@
 // The SSE2 forms of the block routines, chosen at start-up when the
-// processor has SSE2. Same results as the word forms.
+// processor has SSE2. Same results as the word forms. The counted copies,
+// fill and comparison serve blocks of 16 bytes or more (shorter ones never
+// leave the entry points); the searches take any length.
 #pragma once
 
 #include "support/types.h"
 
 namespace amber {
 namespace sse2 __attribute__((__visibility__("hidden"))) {
+
+inline constexpr usize min_block = 16;
 
 void* memcpy(void* dst, const void* src, usize n);
 void* memmove(void* dst, const void* src, usize n);

@@ -1,7 +1,9 @@
-// SSE2 searches for a byte. Every load is an aligned 16-byte block that
-// holds a byte still to be examined, or four such blocks when all four lie
-// in the page of the first; aligned blocks never cross a page, so nothing
-// is read from a page the arguments do not reach.
+// SSE2 searches for a byte. The first 16 bytes are one unaligned load when
+// they lie in the page of the first byte (one aligned load, shifted, when
+// not); after that every load is an aligned 16-byte block that holds a byte
+// still to be examined, or four such blocks while all four lie in the page
+// of the first. Aligned blocks never cross a page, so nothing is read from
+// a page the arguments do not reach.
 #pragma GCC target("sse2")
 
 #include "string/sse2_forms.h"
@@ -10,6 +12,7 @@
 namespace amber::sse2 {
 namespace {
 
+using vec::load;
 using vec::load_aligned;
 using vec::v16;
 
@@ -19,8 +22,14 @@ inline const u8* align_down(const void* p) {
   return reinterpret_cast<const u8*>(reinterpret_cast<uptr>(p) & ~(vec::width - 1));
 }
 inline uptr misalign(const void* p) { return reinterpret_cast<uptr>(p) & (vec::width - 1); }
+
 // Bytes from the aligned p to the end of its page: a multiple of 16.
 inline uptr room(const u8* p) { return vec::page_size - vec::page_offset(p); }
+
+// Whether 16 bytes from p lie in p's page.
+inline bool block_fits_page(const void* p) {
+  return vec::page_offset(p) <= vec::page_size - vec::width;
+}
 
 // Index of the first block of four whose mask is non-zero, plus its bit.
 inline u32 first_in_group(const u32 (&m)[4]) {
@@ -28,19 +37,17 @@ inline u32 first_in_group(const u32 (&m)[4]) {
     if (m[k]) return k * 16 + vec::first_bit(m[k]);
 }
 
-}  // namespace
+// The bits of the first 16 bytes from s that `test` marks, s's own first.
+template <typename Test>
+inline u32 first_block(const u8* s, Test test) {
+  if (block_fits_page(s)) return vec::mask(test(load(s)));
+  return vec::mask(test(load_aligned(align_down(s)))) >> misalign(s);
+}
 
-usize strlen(const char* s) {
+// The first zero byte from the aligned p on.
+inline const u8* zero_from(const u8* p) {
   const v16 zero{};
-  const u8* p = align_down(s);
-  u32 m = vec::eq_mask(load_aligned(p), zero) >> misalign(s);
-  if (m) return vec::first_bit(m);
-  auto found = [&](const u8* at, u32 bits) {
-    return static_cast<usize>(at - reinterpret_cast<const u8*>(s)) + bits;
-  };
-  // Groups of four blocks while they fit in the page, then single blocks up
-  // to its end.
-  for (p += 16;;) {
+  for (;;) {
     uptr left = room(p);
     for (; left >= group; left -= group, p += group) {
       const v16 a = load_aligned(p), b = load_aligned(p + 16);
@@ -49,75 +56,102 @@ usize strlen(const char* s) {
       if (vec::eq_mask(low, zero)) {
         const u32 ms[4] = {vec::eq_mask(a, zero), vec::eq_mask(b, zero),
                            vec::eq_mask(c, zero), vec::eq_mask(d, zero)};
-        return found(p, first_in_group(ms));
+        return p + first_in_group(ms);
       }
     }
     for (; left; left -= 16, p += 16) {
-      m = vec::eq_mask(load_aligned(p), zero);
-      if (m) return found(p, vec::first_bit(m));
+      const u32 m = vec::eq_mask(load_aligned(p), zero);
+      if (m) return p + vec::first_bit(m);
     }
   }
 }
 
-char* strchr(const char* s, int c) {
-  const u8 want = static_cast<u8>(c);
+// The first byte from the aligned p on that is `want` or zero.
+inline const u8* hit_or_zero_from(const u8* p, u8 want) {
   const v16 zero{}, cv = vec::splat(want);
   auto hits = [&](v16 v) { return (v == cv) | (v == zero); };
-  auto result = [&](const u8* at) {
-    return *at == want ? const_cast<char*>(reinterpret_cast<const char*>(at)) : nullptr;
-  };
-  const u8* p = align_down(s);
-  u32 m = vec::mask(hits(load_aligned(p))) >> misalign(s);
-  if (m) return result(reinterpret_cast<const u8*>(s) + vec::first_bit(m));
-  for (p += 16;;) {
+  for (;;) {
     uptr left = room(p);
     for (; left >= group; left -= group, p += group) {
       const v16 a = hits(load_aligned(p)), b = hits(load_aligned(p + 16));
-      const v16 c2 = hits(load_aligned(p + 32)), d = hits(load_aligned(p + 48));
-      if (vec::mask(a | b | c2 | d)) {
-        const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c2), vec::mask(d)};
-        return result(p + first_in_group(ms));
+      const v16 c = hits(load_aligned(p + 32)), d = hits(load_aligned(p + 48));
+      if (vec::mask(a | b | c | d)) {
+        const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c), vec::mask(d)};
+        return p + first_in_group(ms);
       }
     }
     for (; left; left -= 16, p += 16) {
-      m = vec::mask(hits(load_aligned(p)));
-      if (m) return result(p + vec::first_bit(m));
+      const u32 m = vec::mask(hits(load_aligned(p)));
+      if (m) return p + vec::first_bit(m);
     }
   }
 }
 
-void* memchr(const void* s, int c, usize n) {
-  if (n == 0) return nullptr;
-  const v16 cv = vec::splat(static_cast<u8>(c));
-  // `left` counts the bytes of the argument from p on; a hit at or beyond
-  // it lies outside the argument.
-  auto result = [](const u8* at, u32 pos, usize left) -> void* {
-    return pos < left ? const_cast<u8*>(at + pos) : nullptr;
-  };
-  const uptr off = misalign(s);
-  const u8* p = align_down(s);
-  u32 m = vec::eq_mask(load_aligned(p), cv) >> off;
-  if (m) return result(static_cast<const u8*>(s), vec::first_bit(m), n);
-  const usize first = vec::width - off;
-  if (n <= first) return nullptr;
-  usize left = n - first;
-  for (p += 16;;) {
+// The first byte equal to want among the `left` bytes from the aligned p.
+inline const u8* hit_from(const u8* p, u8 want, usize left) {
+  const v16 cv = vec::splat(want);
+  auto found = [&](u32 pos) { return pos < left ? p + pos : nullptr; };
+  for (;;) {
     uptr in_page = room(p);
     for (; in_page >= group; in_page -= group, p += group, left -= group) {
       const v16 a = load_aligned(p) == cv, b = load_aligned(p + 16) == cv;
-      const v16 c2 = load_aligned(p + 32) == cv, d = load_aligned(p + 48) == cv;
-      if (vec::mask(a | b | c2 | d)) {
-        const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c2), vec::mask(d)};
-        return result(p, first_in_group(ms), left);
+      const v16 c = load_aligned(p + 32) == cv, d = load_aligned(p + 48) == cv;
+      if (vec::mask(a | b | c | d)) {
+        const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c), vec::mask(d)};
+        return found(first_in_group(ms));
       }
       if (left <= group) return nullptr;
     }
     for (; in_page; in_page -= 16, p += 16, left -= 16) {
-      m = vec::eq_mask(load_aligned(p), cv);
-      if (m) return result(p, vec::first_bit(m), left);
+      const u32 m = vec::eq_mask(load_aligned(p), cv);
+      if (m) return found(vec::first_bit(m));
       if (left <= 16) return nullptr;
     }
   }
+}
+
+}  // namespace
+
+usize strlen(const char* str) {
+  const auto* s = reinterpret_cast<const u8*>(str);
+  const v16 zero{};
+  const u32 m = first_block(s, [&](v16 v) { return v == zero; });
+  if (m) return vec::first_bit(m);
+  return static_cast<usize>(zero_from(align_down(s) + 16) - s);
+}
+
+char* strchr(const char* str, int c) {
+  const auto* s = reinterpret_cast<const u8*>(str);
+  const u8 want = static_cast<u8>(c);
+  const v16 zero{}, cv = vec::splat(want);
+  const u32 m = first_block(s, [&](v16 v) { return (v == cv) | (v == zero); });
+  const u8* at = m ? s + vec::first_bit(m) : hit_or_zero_from(align_down(s) + 16, want);
+  return *at == want ? const_cast<char*>(reinterpret_cast<const char*>(at)) : nullptr;
+}
+
+void* memchr(const void* area, int c, usize n) {
+  if (n == 0) return nullptr;
+  const auto* s = static_cast<const u8*>(area);
+  const u8 want = static_cast<u8>(c);
+  const v16 cv = vec::splat(want);
+  if (block_fits_page(s)) {
+    const u32 m = vec::eq_mask(load(s), cv);
+    if (m) {
+      const u32 pos = vec::first_bit(m);
+      return pos < n ? const_cast<u8*>(s + pos) : nullptr;
+    }
+    if (n <= vec::width) return nullptr;
+  } else {
+    const u32 m = vec::eq_mask(load_aligned(align_down(s)), cv) >> misalign(s);
+    if (m) {
+      const u32 pos = vec::first_bit(m);
+      return pos < n ? const_cast<u8*>(s + pos) : nullptr;
+    }
+  }
+  const u8* next = align_down(s) + 16;
+  const usize examined = static_cast<usize>(next - s);
+  if (n <= examined) return nullptr;
+  return const_cast<u8*>(hit_from(next, want, n - examined));
 }
 
 }  // namespace amber::sse2

@@ -1,5 +1,5 @@
 /* Directory streams: every entry once, telldir/seekdir come back to an
-   entry, rewinddir starts again, and failures set errno. */
+   entry, seekdir to 0 starts again, and failures set errno. */
 #include "harness.h"
 #include <dirent.h>
 #include <errno.h>
@@ -60,8 +60,8 @@ int main(void) {
   CHECK(e != NULL);
   if (e) CHECK_STR(after, e->d_name);
 
-  test_case("rewinddir");
-  _rewinddir(d);
+  test_case("seekdir to the start");
+  _seekdir(d, 0);
   count = 0;
   while (_readdir(d)) count++;
   CHECK_INT(n_names, count);

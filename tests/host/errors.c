@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/hostcalls.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/utsname.h>
@@ -101,6 +102,13 @@ int main(void) {
   fails("sigprocmask into a bad set", EFAULT, _sigprocmask(SIG_BLOCK, 0, BAD));
   fails("sigsuspend on a bad set", EFAULT, _sigsuspend(BAD));
   fails("uname into a bad record", EFAULT, _uname(BAD));
+  fails("sigemptyset of a bad set", EFAULT, _sigemptyset(BAD));
+  fails("sigfillset of a bad set", EFAULT, _sigfillset(BAD));
+  fails("sigaddset to a bad set", EFAULT, _sigaddset(BAD, SIGINT));
+  fails("sigdelset from a bad set", EFAULT, _sigdelset(BAD, SIGINT));
+  fails("sigismember of a bad set", EFAULT, _sigismember(BAD, SIGINT));
+  fails("stime from a bad address", EFAULT, _stime(BAD));
+  fails("profil into a bad buffer", EFAULT, _profil(BAD, 64, 0, 0x10000));
   fails("poll on a bad list", EFAULT, _poll(BAD, 1, 0));
   fails("pipe into a bad array", EFAULT, _pipe((int *)bad_address()));
   {

@@ -116,8 +116,8 @@ static void from_outside(void) {
 }
 
 static void masks(void) {
-  sigset_t set, old, pending;
-  test_case("sigprocmask and sigpending");
+  sigset_t set, old;
+  test_case("sigprocmask");
   count = 0;
   _sigset(SIGCHLD, counting);
   _sigemptyset(&set);
@@ -126,9 +126,6 @@ static void masks(void) {
   CHECK_INT(0, _sigismember(&old, SIGCHLD));
   _kill(_getpid(), SIGCHLD);
   CHECK_INT(0, count);
-  CHECK_INT(0, _sigpending(&pending));
-  CHECK_INT(1, _sigismember(&pending, SIGCHLD));
-  CHECK_INT(0, _sigismember(&pending, SIGUSR2));
   CHECK_INT(0, _sigprocmask(SIG_SETMASK, 0, &old));
   CHECK_INT(1, _sigismember(&old, SIGCHLD));
   CHECK_INT(0, _sigprocmask(SIG_UNBLOCK, &set, 0));
@@ -176,7 +173,9 @@ static void killed_child(void) {
     test_case("a child killed by a signal");
     pid = _fork();
     if (pid == 0) {
-      for (;;) _pause();
+      sigset_t none;
+      _sigemptyset(&none);
+      for (;;) _sigsuspend(&none);
     }
     CHECK_INT(0, _kill(pid, sigs[i]));
     CHECK_INT(pid, _waitpid(pid, &status, 0));
@@ -209,7 +208,9 @@ static void killed_child(void) {
     _sigaction(SIGCHLD, &sa, &old);
     pid = _fork();
     if (pid == 0) {
-      for (;;) _pause();
+      sigset_t none;
+      _sigemptyset(&none);
+      for (;;) _sigsuspend(&none);
     }
     {
       sigset_t chld, none;
@@ -234,7 +235,9 @@ static void killed_child(void) {
     int status = 0;
     pid_t pid = _fork();
     if (pid == 0) {
-      for (;;) _pause();
+      sigset_t none;
+      _sigemptyset(&none);
+      for (;;) _sigsuspend(&none);
     }
     _kill(pid, SIGSTOP);
     CHECK_INT(pid, _waitpid(pid, &status, WUNTRACED));

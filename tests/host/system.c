@@ -70,9 +70,10 @@ int main(void) {
   n = _alarm(0);
   CHECK(n == 50 || n == 49);
   _sigset(SIGALRM, on_alarm);
+  _sighold(SIGALRM);
   _alarm(1);
   errno = 0;
-  CHECK_INT(-1, _pause());
+  CHECK_INT(-1, _sigpause(SIGALRM));
   CHECK_INT(EINTR, errno);
   CHECK_INT(1, alarms);
 

@@ -22,7 +22,6 @@ int main(void) {
   pid_t pid = _getpid();
   CHECK(pid != 4242 && pid > 0);
   CHECK_INT(0, _kill(pid, 0)); /* the real process id */
-  CHECK(_getppid() != pid);
   CHECK_INT(0, _pipe(fds));
   CHECK_INT(1, _write(fds[1], "w", 1));
   CHECK_INT(1, _read(fds[0], &c, 1));

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* div, ldiv, abs, labs and the radix-64 text of l64a and a64l. */
 #include "harness.h"
 #include <stdlib.h>

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* strtol, strtoul, atoi and atol: values, end pointers and errno for the
    number forms, bases, signs, overflow and text without a number. */
 #include "harness.h"

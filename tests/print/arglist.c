@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* The position table of _mkarglst and the walk of _getarg beyond it,
    checked as byte offsets from the start of the argument list. */
 #include "harness.h"

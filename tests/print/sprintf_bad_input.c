@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* Widths, precisions and argument numbers too large for an int fail the
    call with EOVERFLOW instead of wrapping, after the output before them;
    the format is never read beyond its end. */
@@ -72,6 +73,34 @@ int main(void) {
         CHECK_MEM("ab", 2, out, 2);
         CHECK_INT(0, out[2]);
       }
+    }
+  }
+  /* A precision bounds the bytes looked at: a string without a zero that
+     ends where the page does. */
+  {
+    char *page = guarded_page();
+    if (page) {
+      memcpy(page + 4093, "xyz", 3);
+      test_case("precision at the end of a page");
+      memset(out, 0x7f, sizeof out);
+      CHECK_INT(4, sprintf(out, "%.3s|", page + 4093));
+      CHECK_MEM("xyz|", 5, out, 5);
+    }
+  }
+
+  /* Every byte that cannot continue a directive abandons it: nothing is
+     output for the '%' and the text resumes at that byte. */
+  {
+    static const char directive_bytes[] = "+- #.0123456789*$lhLdiuoxXpcCsSn%eEfgG";
+    int c;
+    for (c = 1; c < 256; c++) {
+      char format[5] = {'a', '%', (char)c, 'b', 0};
+      char expected[4] = {'a', (char)c, 'b', 0};
+      if (memchr(directive_bytes, c, sizeof directive_bytes - 1)) continue;
+      test_case(format);
+      memset(out, 0x7f, sizeof out);
+      CHECK_INT(3, sprintf(out, format, 1, 2));
+      CHECK_MEM(expected, 4, out, 4);
     }
   }
   return test_end();

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* The integer, character and percent conversions of sprintf, with flags,
    widths, precisions and length letters; every output is checked byte for
    byte, with the terminating zero and an untouched sentinel after it. */

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* Argument positions: %n$ and *m$, arguments of 4, 8 and 12 bytes, numbers
    beyond the 30th, and the directives the engine abandons. */
 #include "harness.h"
@@ -52,6 +53,14 @@ int main(void) {
       1.0, 33);
   RUN("30 31", "%30$d %31$d", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
       15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31);
+  /* Directives without n$ after one with it go on from there, also
+     beyond the table. */
+  RUN("30 31 32", "%30$d %d %d", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+      14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+      32);
+  RUN("1|32|3", "%d|%32$d|%3$d", 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+      14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+      32);
   /* A width from beyond the table. */
   RUN("   ab", "%1$*31$s", "ab", 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14,
       15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 5);

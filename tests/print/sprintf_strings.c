@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* The string conversions s and S, C, and what a null pointer prints. */
 #include "harness.h"
 #include <stdio.h>

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* When the engine's output reaches the descriptor: line-buffered streams
    at a newline, unbuffered streams at the end of each call, fully buffered
    ones when the buffer overflows; and failures of the write. The host's

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* fprintf, vfprintf, printf and vprintf on real streams: output that
    overflows a small buffer arrives complete and in order, streams that may
    not be written give EBADF, and an update stream switches to writing only
