@@ -7,16 +7,16 @@
 
 int _write(int fd, const void *buf, unsigned n);
 
-static int test_failures;
-static int test_checks;
+static int test_failures __attribute__((unused));
+static int test_checks __attribute__((unused));
 
-static unsigned test_len(const char *s) {
+static __attribute__((unused)) unsigned test_len(const char *s) {
   unsigned n = 0;
   while (s[n]) n++;
   return n;
 }
-static void test_out(const char *s) { _write(2, s, test_len(s)); }
-static void test_out_long(long long v) {
+static __attribute__((unused)) void test_out(const char *s) { _write(2, s, test_len(s)); }
+static __attribute__((unused)) void test_out_long(long long v) {
   char buf[24];
   int i = sizeof buf;
   unsigned long long u = v < 0 ? -(unsigned long long)v : (unsigned long long)v;
@@ -24,7 +24,7 @@ static void test_out_long(long long v) {
   if (v < 0) buf[--i] = '-';
   _write(2, buf + i, sizeof buf - i);
 }
-static void test_out_bytes(const void *p, unsigned n) {
+static __attribute__((unused)) void test_out_bytes(const void *p, unsigned n) {
   const unsigned char *s = (const unsigned char *)p;
   static const char hex[] = "0123456789abcdef";
   unsigned i;
@@ -40,7 +40,7 @@ static void test_out_bytes(const void *p, unsigned n) {
   _write(2, "\"", 1);
 }
 static const char *test_case_name;
-static void test_where(const char *file, int line, const char *what) {
+static __attribute__((unused)) void test_where(const char *file, int line, const char *what) {
   test_failures++;
   test_out(file);
   test_out(":");
@@ -55,13 +55,13 @@ static void test_where(const char *file, int line, const char *what) {
   test_out("\n");
 }
 
-static int test_check(int ok, const char *file, int line, const char *what) {
+static __attribute__((unused)) int test_check(int ok, const char *file, int line, const char *what) {
   test_checks++;
   if (!ok) test_where(file, line, what);
   return ok;
 }
 
-static int test_check_int(long long expected, long long actual,
+static __attribute__((unused)) int test_check_int(long long expected, long long actual,
                           const char *file, int line, const char *what) {
   test_checks++;
   if (expected == actual) return 1;
@@ -74,7 +74,7 @@ static int test_check_int(long long expected, long long actual,
   return 0;
 }
 
-static int test_check_mem(const void *expected, unsigned en,
+static __attribute__((unused)) int test_check_mem(const void *expected, unsigned en,
                           const void *actual, unsigned an,
                           const char *file, int line, const char *what) {
   const unsigned char *e = (const unsigned char *)expected;
@@ -93,16 +93,16 @@ static int test_check_mem(const void *expected, unsigned en,
   return 0;
 }
 
-static int test_check_str(const char *expected, const char *actual,
+static __attribute__((unused)) int test_check_str(const char *expected, const char *actual,
                           const char *file, int line, const char *what) {
   return test_check_mem(expected, expected ? test_len(expected) : 0, actual,
                         actual ? test_len(actual) : 0, file, line, what);
 }
 
 /* Labels a group of checks, such as one row of a table of cases. */
-static void test_case(const char *name) { test_case_name = name; }
+static __attribute__((unused)) void test_case(const char *name) { test_case_name = name; }
 
-static int test_end(void) {
+static __attribute__((unused)) int test_end(void) {
   if (test_failures) {
     test_out_long(test_failures);
     test_out(" check(s) failed\n");

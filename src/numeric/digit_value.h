@@ -1,37 +1,31 @@
 // The value of a byte as a digit in bases up to 36, as strtol and strtoul
-// read it: a decimal digit by the class table is c - '0'; a letter the
-// table classes as lower case is c - 'a' + 10, any other ASCII letter
-// c - 'A' + 10; anything else is no digit (a value no base reaches). The
-// letter values are tables derived at compile time, the classes come from
-// the class table at every byte.
+// read it: '0'-'9' are 0 to 9, the ASCII letters of either case 10 to 35,
+// anything else is no digit (a value no base reaches). The table is derived
+// at compile time so that the digit loop costs one load per byte; it gives
+// the values the class table's digit and lower-case bits give for every
+// table that keeps the ASCII classes (those of every locale the host
+// loads).
 #pragma once
 
-#include "numeric/char_class.h"
+#include "support/types.h"
 
 namespace num {
 
 inline constexpr unsigned char no_digit = 64;
 
-// Letter values by case: entries 0-255 hold the upper-case letters'
-// values, entries 256-511 the lower-case letters'; every other byte is no
-// digit (a letter of the other case would be 42 or more, which no base
-// reaches).
-struct letter_values {
-  unsigned char value[512];
-  constexpr letter_values() : value{} {
+struct digit_table {
+  unsigned char value[256];
+  constexpr digit_table() : value{} {
     for (int c = 0; c < 256; ++c) {
-      value[c] = c >= 'A' && c <= 'Z' ? (unsigned char)(c - 'A' + 10) : no_digit;
-      value[256 + c] = c >= 'a' && c <= 'z' ? (unsigned char)(c - 'a' + 10) : no_digit;
+      value[c] = c >= '0' && c <= '9'   ? c - '0'
+                 : c >= 'a' && c <= 'z' ? c - 'a' + 10
+                 : c >= 'A' && c <= 'Z' ? c - 'A' + 10
+                                        : no_digit;
     }
   }
 };
-inline constexpr letter_values letters;
-static_assert(lower == 2, "the lower-case bit selects the second half");
+inline constexpr digit_table digits;
 
-inline unsigned digit_value(unsigned char c) {
-  const u8 cls = classes(c);
-  if (cls & digit) return c - unsigned{'0'};
-  return letters.value[c + ((cls & lower) << 7)];
-}
+inline unsigned digit_value(unsigned char c) { return digits.value[c]; }
 
 }  // namespace num

@@ -49,7 +49,7 @@ struct unsigned_rule {
 // of the base or at the digit that would pass the limit. `Base` fixes the
 // common bases at compile time; 0 takes `base` at run time.
 template <unsigned Base>
-[[gnu::noinline]] u32 accumulate(const unsigned char*& at, unsigned base, const cutoff& cut) {
+inline u32 accumulate(const unsigned char*& at, unsigned base, const cutoff& cut) {
   const unsigned b = Base ? Base : base;
   const u32 before = cut.before;
   const unsigned char* p = at;
