@@ -1,6 +1,7 @@
 #!/bin/sh
 # bench/run.sh [NAME...]: build each benchmark bench/NAME.c against amber,
-# the machine's glibc (gcc -m32) and musl (i386-linux-musl-gcc), run each
+# the machine's glibc (gcc -m32) and musl (i386-linux-musl-gcc, or the
+# unpacked peer of bench/peers.sh), run each
 # build once, and print wall time and instruction count with the ratios
 # amber/glibc and amber/musl.
 #
@@ -18,8 +19,15 @@ build=${AMBER_BUILD:-$top/build}
 out=$build/bench
 mkdir -p "$out/work"
 [ -x "$build/bin/amber-cc" ] || { echo "build amber first: cmake -S $top -B $build -G Ninja && cmake --build $build" >&2; exit 1; }
+# musl: the installed cross wrapper if there is one, else the unpacked peer.
+if command -v i386-linux-musl-gcc >/dev/null 2>&1; then
+  musl_cc=i386-linux-musl-gcc
+else
+  sh "$top/bench/peers.sh" >/dev/null 2>&1 || true
+  musl_cc=$build/peers/musl/musl-cc
+fi
 have_musl=yes
-command -v i386-linux-musl-gcc >/dev/null 2>&1 || have_musl=no
+[ -x "$musl_cc" ] || command -v "$musl_cc" >/dev/null 2>&1 || { have_musl=no; echo "musl not available: see bench/peers.sh" >&2; }
 
 if [ $# -eq 0 ]; then
   set -- $(cd "$top/bench" && ls *.c | sed 's/\.c$//')
@@ -56,7 +64,7 @@ for name in "$@"; do
   libs=$(field bench-libs "$src")
   "$build/bin/amber-cc" -O2 -o "$out/$name.amber" "$src"
   gcc -m32 -O2 -o "$out/$name.glibc" "$src" $libs
-  [ $have_musl = no ] || i386-linux-musl-gcc -O2 -o "$out/$name.musl" "$src" $libs
+  [ $have_musl = no ] || "$musl_cc" -O2 -o "$out/$name.musl" "$src" $libs
   cd "$out/work"
   [ -z "$setup" ] || sh -c "$setup"
   for lib in amber glibc musl; do

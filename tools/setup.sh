@@ -1,6 +1,6 @@
 #!/bin/sh
 # Make sure the machine can build amber: gcc/g++ with 32-bit multilib, CMake
-# and Ninja; musl and valgrind for the benchmarks. Installs them with apt-get
+# and Ninja; valgrind and the musl peer for the benchmarks. Installs them with apt-get
 # when run as root, and otherwise says the exact command.
 set -eu
 need=
@@ -8,17 +8,20 @@ need=
 command -v g++ >/dev/null 2>&1 || need="$need g++-multilib"
 command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
-if [ "${AMBER_SETUP_BENCH:-0}" = 1 ]; then
-  command -v i386-linux-musl-gcc >/dev/null 2>&1 || need="$need musl-dev:i386 musl-tools:i386"
+bench=${AMBER_SETUP_BENCH:-0}
+if [ "$bench" = 1 ]; then
   command -v valgrind >/dev/null 2>&1 || need="$need valgrind"
 fi
-[ -n "$need" ] || exit 0
+if [ -z "$need" ]; then
+  if [ "$bench" = 1 ]; then sh "$(dirname "$0")/../bench/peers.sh"; fi
+  exit 0
+fi
 if [ "$(id -u)" = 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
-  case $need in *:i386*) dpkg --add-architecture i386 ;; esac
   apt-get update
   # shellcheck disable=SC2086
   apt-get install -y $need
+  if [ "$bench" = 1 ]; then sh "$(dirname "$0")/../bench/peers.sh"; fi
 else
   echo "amber needs:$need" >&2
   echo "install them as root:  apt-get update && apt-get install -y$need" >&2

@@ -23,10 +23,34 @@ inline v16 stop_bytes(v16 a, v16 b) { return vec::min_u8(a, a == b); }
 
 }  // namespace
 
-// n >= 16: the last block is always a whole one.
+// n >= 16. Up to 64 bytes: a few overlapping blocks, checked together and,
+// when they differ, in the order of their addresses. Longer: 64 bytes a
+// pass, then 16, then the last 16 (overlapping bytes known to be equal).
 int memcmp(const void* a, const void* b, usize n) {
   auto* x = static_cast<const u8*>(a);
   auto* y = static_cast<const u8*>(b);
+  auto differs = [&](usize at, u32& m) {
+    m = vec::eq_mask(load(x + at), load(y + at));
+    return m != all16;
+  };
+  u32 m;
+  if (n <= 32) {
+    const v16 e0 = load(x) == load(y), e1 = load(x + n - 16) == load(y + n - 16);
+    if (vec::mask(e0 & e1) == all16) return 0;
+    if (differs(0, m)) return order_at(x, y, vec::first_bit(~m));
+    differs(n - 16, m);
+    return order_at(x, y, n - 16 + vec::first_bit(~m));
+  }
+  if (n <= 64) {
+    const v16 e0 = load(x) == load(y), e1 = load(x + 16) == load(y + 16);
+    const v16 e2 = load(x + n - 32) == load(y + n - 32);
+    const v16 e3 = load(x + n - 16) == load(y + n - 16);
+    if (vec::mask(e0 & e1 & e2 & e3) == all16) return 0;
+    const usize lo = min<usize>(16, n - 32), hi = max<usize>(16, n - 32);
+    const usize starts[] = {0, lo, hi, n - 16};
+    for (const usize at : starts)
+      if (differs(at, m)) return order_at(x, y, at + vec::first_bit(~m));
+  }
   usize i = 0;
   for (; n - i >= 64; i += 64) {
     const v16 e0 = load(x + i) == load(y + i);

@@ -88,21 +88,33 @@ inline const u8* hit_or_zero_from(const u8* p, u8 want) {
 }
 
 // The first byte equal to want among the `left` bytes from the aligned p.
+// Runs of whole groups that end before the last byte need no bounds test;
+// the group or blocks that hold the last byte test each hit against it.
 inline const u8* hit_from(const u8* p, u8 want, usize left) {
   const v16 cv = vec::splat(want);
   auto found = [&](u32 pos) { return pos < left ? p + pos : nullptr; };
+  auto group_hits = [&](const u8* q, u32 (&ms)[4]) {
+    const v16 a = load_aligned(q) == cv, b = load_aligned(q + 16) == cv;
+    const v16 c = load_aligned(q + 32) == cv, d = load_aligned(q + 48) == cv;
+    if (!vec::mask(a | b | c | d)) return false;
+    ms[0] = vec::mask(a);
+    ms[1] = vec::mask(b);
+    ms[2] = vec::mask(c);
+    ms[3] = vec::mask(d);
+    return true;
+  };
+  u32 ms[4];
   for (;;) {
-    uptr in_page = room(p);
-    for (; in_page >= group; in_page -= group, p += group, left -= group) {
-      const v16 a = load_aligned(p) == cv, b = load_aligned(p + 16) == cv;
-      const v16 c = load_aligned(p + 32) == cv, d = load_aligned(p + 48) == cv;
-      if (vec::mask(a | b | c | d)) {
-        const u32 ms[4] = {vec::mask(a), vec::mask(b), vec::mask(c), vec::mask(d)};
-        return found(first_in_group(ms));
-      }
-      if (left <= group) return nullptr;
+    const uptr in_page = room(p);
+    const usize run = min<usize>(in_page, (left - 1) & ~(group - 1));
+    for (const u8* const stop = p + run; p != stop; p += group)
+      if (group_hits(p, ms)) return p + first_in_group(ms);
+    left -= run;
+    if (in_page - run >= group) {
+      // left <= 64: the last group
+      return group_hits(p, ms) ? found(first_in_group(ms)) : nullptr;
     }
-    for (; in_page; in_page -= 16, p += 16, left -= 16) {
+    for (uptr rest = in_page - run; rest; rest -= 16, p += 16, left -= 16) {
       const u32 m = vec::eq_mask(load_aligned(p), cv);
       if (m) return found(vec::first_bit(m));
       if (left <= 16) return nullptr;
