@@ -106,7 +106,7 @@ inline const u8* hit_from(const u8* p, u8 want, usize left) {
   u32 ms[4];
   for (;;) {
     const uptr in_page = room(p);
-    const usize run = min<usize>(in_page, (left - 1) & ~(group - 1));
+    const usize run = min<usize>(in_page, left - 1) & ~(group - 1);
     for (const u8* const stop = p + run; p != stop; p += group)
       if (group_hits(p, ms)) return p + first_in_group(ms);
     left -= run;
