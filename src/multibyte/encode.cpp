@@ -1,5 +1,6 @@
 // Wide characters to multibyte text.
 #include <stdlib.h>
+#include <string.h>
 
 #include "multibyte/code_set.h"
 
@@ -8,8 +9,6 @@ using amber::u32;
 using amber::u8;
 using amber::usize;
 namespace mb = amber::mb;
-
-extern "C" void* memcpy(void* dst, const void* src, usize n);
 
 namespace {
 

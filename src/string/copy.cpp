@@ -1,17 +1,12 @@
 // Copying and appending strings, and the copy that stops at a byte: each
 // finds its length with the fast scans and moves the run as one block.
+#include <string.h>
+
 #include "support/export.h"
 #include "support/types.h"
 
 using amber::u8;
 using amber::usize;
-
-extern "C" {
-void* memcpy(void* dst, const void* src, usize n);
-void* memset(void* dst, int c, usize n);
-void* memchr(const void* s, int c, usize n);
-usize strlen(const char* s);
-}
 
 namespace {
 

@@ -1,9 +1,9 @@
-// SSE2 searches for a byte. The first 16 bytes are one unaligned load when
-// they lie in the page of the first byte (one aligned load, shifted, when
-// not); after that every load is an aligned 16-byte block that holds a byte
-// still to be examined, or four such blocks while all four lie in the page
-// of the first. Aligned blocks never cross a page, so nothing is read from
-// a page the arguments do not reach.
+// SSE2 searches for a byte. The first bytes are unaligned loads only where
+// they lie in the page of the first byte (64 of them, or 16; otherwise one
+// aligned load, shifted); after that every load is an aligned 16-byte block
+// that holds a byte still to be examined, or four such blocks while all
+// four lie in the page of the first. Aligned blocks never cross a page, so
+// nothing is read from a page the arguments do not reach.
 #pragma GCC target("sse2")
 
 #include "string/sse2_forms.h"
@@ -45,7 +45,7 @@ inline u32 first_block(const u8* s, Test test) {
 }
 
 // The first zero byte from the aligned p on.
-inline const u8* zero_from(const u8* p) {
+[[gnu::noipa]] const u8* zero_from(const u8* p) {
   const v16 zero{};
   for (;;) {
     uptr left = room(p);
@@ -67,7 +67,7 @@ inline const u8* zero_from(const u8* p) {
 }
 
 // The first byte from the aligned p on that is `want` or zero.
-inline const u8* hit_or_zero_from(const u8* p, u8 want) {
+[[gnu::noipa]] const u8* hit_or_zero_from(const u8* p, u8 want) {
   const v16 zero{}, cv = vec::splat(want);
   auto hits = [&](v16 v) { return (v == cv) | (v == zero); };
   for (;;) {
@@ -90,7 +90,7 @@ inline const u8* hit_or_zero_from(const u8* p, u8 want) {
 // The first byte equal to want among the `left` bytes from the aligned p.
 // Runs of whole groups that end before the last byte need no bounds test;
 // the group or blocks that hold the last byte test each hit against it.
-inline const u8* hit_from(const u8* p, u8 want, usize left) {
+[[gnu::noipa]] const u8* hit_from(const u8* p, u8 want, usize left) {
   const v16 cv = vec::splat(want);
   auto found = [&](u32 pos) { return pos < left ? p + pos : nullptr; };
   auto group_hits = [&](const u8* q, u32 (&ms)[4]) {
@@ -124,20 +124,55 @@ inline const u8* hit_from(const u8* p, u8 want, usize left) {
 
 }  // namespace
 
+// The first 64 bytes, when they lie in the page of the first, are four
+// unaligned blocks tested right here; the loops, out of line, go on from
+// the aligned block that holds the next byte.
+constexpr uptr head = 64;
+
+inline bool head_fits_page(const void* p) {
+  return vec::page_offset(p) <= vec::page_size - head;
+}
+
+// The first of the 64 bytes from s that `test` marks, or null.
+template <typename Test>
+inline const u8* in_head(const u8* s, Test test) {
+  u32 m = vec::mask(test(load(s)));
+  if (m) return s + vec::first_bit(m);
+  m = vec::mask(test(load(s + 16))) | vec::mask(test(load(s + 32))) << 16;
+  if (m) return s + 16 + vec::first_bit(m);
+  m = vec::mask(test(load(s + 48)));
+  if (m) return s + 48 + vec::first_bit(m);
+  return nullptr;
+}
+
 usize strlen(const char* str) {
   const auto* s = reinterpret_cast<const u8*>(str);
   const v16 zero{};
-  const u32 m = first_block(s, [&](v16 v) { return v == zero; });
-  if (m) return vec::first_bit(m);
-  return static_cast<usize>(zero_from(align_down(s) + 16) - s);
+  auto is_zero = [&](v16 v) { return v == zero; };
+  const u8* end;
+  if (head_fits_page(s)) {
+    end = in_head(s, is_zero);
+    if (!end) end = zero_from(align_down(s + head));
+  } else {
+    const u32 m = first_block(s, is_zero);
+    end = m ? s + vec::first_bit(m) : zero_from(align_down(s) + 16);
+  }
+  return static_cast<usize>(end - s);
 }
 
 char* strchr(const char* str, int c) {
   const auto* s = reinterpret_cast<const u8*>(str);
   const u8 want = static_cast<u8>(c);
   const v16 zero{}, cv = vec::splat(want);
-  const u32 m = first_block(s, [&](v16 v) { return (v == cv) | (v == zero); });
-  const u8* at = m ? s + vec::first_bit(m) : hit_or_zero_from(align_down(s) + 16, want);
+  auto hits = [&](v16 v) { return (v == cv) | (v == zero); };
+  const u8* at;
+  if (head_fits_page(s)) {
+    at = in_head(s, hits);
+    if (!at) at = hit_or_zero_from(align_down(s + head), want);
+  } else {
+    const u32 m = first_block(s, hits);
+    at = m ? s + vec::first_bit(m) : hit_or_zero_from(align_down(s) + 16, want);
+  }
   return *at == want ? const_cast<char*>(reinterpret_cast<const char*>(at)) : nullptr;
 }
 
@@ -146,21 +181,19 @@ void* memchr(const void* area, int c, usize n) {
   const auto* s = static_cast<const u8*>(area);
   const u8 want = static_cast<u8>(c);
   const v16 cv = vec::splat(want);
-  if (block_fits_page(s)) {
+  auto within = [&](const u8* at) { return at && at < s + n ? const_cast<u8*>(at) : nullptr; };
+  const u8* next;
+  if (head_fits_page(s)) {
     const u32 m = vec::eq_mask(load(s), cv);
-    if (m) {
-      const u32 pos = vec::first_bit(m);
-      return pos < n ? const_cast<u8*>(s + pos) : nullptr;
-    }
-    if (n <= vec::width) return nullptr;
+    if (m || n <= vec::width) return within(m ? s + vec::first_bit(m) : nullptr);
+    const u8* at = in_head(s, [&](v16 v) { return v == cv; });
+    if (at || n <= head) return within(at);
+    next = align_down(s + head);
   } else {
-    const u32 m = vec::eq_mask(load_aligned(align_down(s)), cv) >> misalign(s);
-    if (m) {
-      const u32 pos = vec::first_bit(m);
-      return pos < n ? const_cast<u8*>(s + pos) : nullptr;
-    }
+    const u32 m = first_block(s, [&](v16 v) { return v == cv; });
+    if (m) return within(s + vec::first_bit(m));
+    next = align_down(s) + 16;
   }
-  const u8* next = align_down(s) + 16;
   const usize examined = static_cast<usize>(next - s);
   if (n <= examined) return nullptr;
   return const_cast<u8*>(hit_from(next, want, n - examined));

@@ -1,15 +1,11 @@
 // A copy of a string in storage from the library's allocator hook.
 #include <stdlib.h>
+#include <string.h>
 
 #include "support/export.h"
 #include "support/types.h"
 
 using amber::usize;
-
-extern "C" {
-void* memcpy(void* dst, const void* src, usize n);
-usize strlen(const char* s);
-}
 
 extern "C" char* _strdup(const char* s) {
   const usize size = strlen(s) + 1;

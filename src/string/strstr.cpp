@@ -1,13 +1,9 @@
 // The first occurrence of one string in another.
+#include <string.h>
+
 #include "support/types.h"
 
 using amber::usize;
-
-extern "C" {
-char* strchr(const char* s, int c);
-int strncmp(const char* a, const char* b, usize n);
-usize strlen(const char* s);
-}
 
 // A null or empty needle matches at the start. Candidates are the positions
 // of the needle's first byte, found with the fast byte scan.

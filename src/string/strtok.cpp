@@ -1,12 +1,9 @@
 // Splitting a string into tokens, with one saved position for the process.
+#include <string.h>
+
 #include "support/types.h"
 
 using amber::usize;
-
-extern "C" {
-usize strspn(const char* s, const char* accept);
-char* strpbrk(const char* s, const char* accept);
-}
 
 namespace {
 char* saved = nullptr;

@@ -133,7 +133,8 @@ inline void store(void* p, u32 w) { *static_cast<word*>(p) = w; }
         y += 4;
         continue;
       }
-      for (int i = 0; i < 4; ++i) {
+      // The words differ, so a difference or an end lies within them.
+      for (int i = 0;; ++i) {
         if (x[i] != y[i]) return sign(x[i], y[i]);
         if (!x[i]) return 0;
       }
