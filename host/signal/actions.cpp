@@ -77,7 +77,6 @@ AMBER_WEAK_ALIAS(_sigprocmask, sigprocmask);
 extern "C" int _sigsuspend(const sigset_t* set) {
   sigset_t s;
   if (!user_copy(&s, set, sizeof s)) return -1;
-  linux_mask m = to_linux(s);
-  return result(call(nr::rt_sigsuspend, &m, sizeof m));
+  return suspend(to_linux(s));
 }
 AMBER_WEAK_ALIAS(_sigsuspend, sigsuspend);

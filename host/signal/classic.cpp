@@ -87,7 +87,6 @@ extern "C" int _sigpause(int s) {
   if (!settable(s)) return -1;
   linux_mask m = 0;
   if (change_mask(linux_block, nullptr, &m) < 0) return -1;
-  m &= ~linux_bit(s);
-  return result(call(nr::rt_sigsuspend, &m, sizeof m));
+  return suspend(m & ~linux_bit(s));
 }
 AMBER_WEAK_ALIAS(_sigpause, sigpause);

@@ -63,6 +63,15 @@ extern "C" void __host_signal_dispatch(int l, linux_siginfo* info,
       uc->mc.eip = reinterpret_cast<u32>(__host_user_copy_fault);
       return;
     }
+    if (segv_held()) {
+      // A fault cannot wait: the kernel's answer to a held SIGSEGV is the
+      // default action. A sent one waits for the hold to end.
+      if (from_fault(*info))
+        default_segv();
+      else
+        defer_segv();
+      return;
+    }
   }
   int s = to_system(l);
   if (s == 0) return;  // no number for it here: nothing to call
@@ -77,10 +86,11 @@ extern "C" void __host_signal_dispatch(int l, linux_siginfo* info,
     return;
   }
   if (flags & SA_RESETHAND) reset_after_delivery(s);
-  if (s == SIGSEGV && !(flags & SA_NODEFER)) {
-    linux_mask segv = linux_bit(SIGSEGV);
-    change_mask(linux_block, &segv, nullptr);
-  }
+  // The kernel holds the rest of the handler's mask; SIGSEGV is held here,
+  // for the handler's run.
+  bool hold = (s == SIGSEGV && !(flags & SA_NODEFER)) ||
+              has(d.mask, SIGSEGV);
+  bool was_held = hold_segv(segv_held() || hold);
   if (flags & SA_SIGINFO) {
     siginfo_t si = system_info(s, *info);
     using info_handler = void (*)(int, siginfo_t*, void*);
@@ -89,6 +99,7 @@ extern "C" void __host_signal_dispatch(int l, linux_siginfo* info,
   } else {
     handler(s);
   }
+  hold_segv(was_held);
 }
 
 }  // namespace host::sig

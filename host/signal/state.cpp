@@ -13,6 +13,22 @@ Disposition table[NSIG];
 bool loaded[NSIG];
 tap_fn taps[NSIG];
 
+constexpr linux_mask segv_bit = linux_mask(1) << (linux_segv - 1);
+
+// The program's hold on SIGSEGV, which the kernel never sees.
+struct SegvHold {
+  bool held;
+  bool pending;  // sent while held
+};
+SegvHold segv_hold;
+
+// A SIGSEGV sent during the hold, delivered now that it has ended.
+void release_segv() {
+  if (segv_hold.held || !segv_hold.pending) return;
+  segv_hold.pending = false;
+  call(nr::tgkill, call(nr::getpid), call(nr::gettid), linux_segv);
+}
+
 u32 linux_flags(int f) {
   u32 l = lsa::siginfo | lsa::restorer;
   if (f & SA_ONSTACK) l |= lsa::onstack;
@@ -39,7 +55,7 @@ i32 kernel_action(int linux_sig, const kernel_sigaction* act,
 
 kernel_sigaction action_for(int s, const Disposition& d) {
   kernel_sigaction k{};
-  k.mask = to_linux(d.mask);
+  k.mask = to_linux(d.mask) & ~segv_bit;  // the dispatcher holds it
   if (s == SIGSEGV || taps[s] || is_handler(d.handler)) {
     // One-shot handlers are reset by the dispatcher, so that SIGSEGV keeps
     // the gate and a tapped signal its tap; for the others the kernel
@@ -103,12 +119,59 @@ void install_segv_dispatcher() {
   kernel_sigaction k = action_for(SIGSEGV, table[SIGSEGV]);
   kernel_action(linux_segv, &k, nullptr);
   loaded[SIGSEGV] = true;
+  // A hold inherited across exec moves from the kernel to the host.
+  linux_mask m = segv_bit, old = 0;
+  call(nr::rt_sigprocmask, linux_unblock, &m, &old, sizeof m);
+  segv_hold.held = old & segv_bit;
 }
 
 int change_mask(int linux_how, const linux_mask* set, linux_mask* old) {
-  return result(
-      call(nr::rt_sigprocmask, linux_how, set, old, sizeof(linux_mask)));
+  linux_mask kernel_set = set ? *set & ~segv_bit : 0, previous = 0;
+  i32 r = call(nr::rt_sigprocmask, linux_how, set ? &kernel_set : nullptr,
+               &previous, sizeof(linux_mask));
+  if (failed(r)) return fail(r);
+  bool was_held = segv_hold.held;
+  if (set) {
+    bool in_set = *set & segv_bit;
+    if (linux_how == linux_block)
+      segv_hold.held = was_held || in_set;
+    else if (linux_how == linux_unblock)
+      segv_hold.held = was_held && !in_set;
+    else
+      segv_hold.held = in_set;
+  }
+  if (old) *old = (previous & ~segv_bit) | (was_held ? segv_bit : 0);
+  release_segv();
+  return 0;
 }
+
+int suspend(linux_mask mask) {
+  bool was_held = hold_segv(mask & segv_bit);
+  int r;
+  if (segv_hold.pending && !segv_hold.held) {
+    // The new mask lets the waiting SIGSEGV through: it is the signal.
+    release_segv();
+    errno = EINTR;
+    r = -1;
+  } else {
+    linux_mask k = mask & ~segv_bit;
+    r = result(call(nr::rt_sigsuspend, &k, sizeof k));
+  }
+  segv_hold.held = was_held;
+  release_segv();
+  return r;
+}
+
+bool segv_held() { return segv_hold.held; }
+
+bool hold_segv(bool held) {
+  bool was_held = segv_hold.held;
+  segv_hold.held = held;
+  release_segv();
+  return was_held;
+}
+
+void defer_segv() { segv_hold.pending = true; }
 
 void reset_after_delivery(int s) {
   table[s].handler = SIG_DFL;

@@ -28,7 +28,20 @@ int install(int s, const Disposition& d);
 void install_segv_dispatcher();
 
 // Blocks, unblocks or replaces Linux's mask; the old mask when asked.
+// SIGSEGV is never blocked in the kernel: a fault with it blocked kills the
+// process before the dispatcher can serve the gate or a guarded copy. The
+// program's hold on it is kept by the host instead and shows in the masks
+// reported here; a SIGSEGV sent while it is held waits for the hold to end.
 int change_mask(int linux_how, const linux_mask* set, linux_mask* old);
+
+// Waits for a signal with `mask` as the program's mask (sigsuspend).
+int suspend(linux_mask mask);
+
+// The program's hold on SIGSEGV. hold_segv sets it and returns the
+// previous one; ending the hold delivers a SIGSEGV kept by defer_segv.
+bool segv_held();
+bool hold_segv(bool held);
+void defer_segv();
 
 // What the kernel did at delivery of a one-shot handler: back to default.
 void reset_after_delivery(int s);

@@ -35,6 +35,11 @@ extern "C" size_t fread(void* ptr, size_t size, size_t count, FILE* f) {
         if (left >= direct_unit) {
           int n = _read(f->_file, p, min(left & ~(direct_unit - 1), direct_max));
           if (n <= 0) {
+            // Leave the empty buffer as __filbuf does at end of file, so
+            // that an update stream turning to writing does not write the
+            // bytes it read a second time.
+            f->_ptr = f->_base;
+            f->_cnt = 0;
             f->_flag |= n == 0 ? _IOEOF : _IOERR;
             return size_t(done / size);
           }
