@@ -95,6 +95,13 @@ extern "C" int _fxstat(int version, int fd, struct stat* buf) {
 extern "C" int _xmknod(int version, const char* path, mode_t mode, dev_t dev) {
   if (bad_version(version)) return -1;
   unsigned major = dev >> 18, minor = dev & 0x3ffff;
+  // Linux's 32-bit device number holds majors up to 0xfff only; a larger
+  // one would run into the minor's bits and name another device.
+  mode_t type = mode & S_IFMT;
+  if ((type == S_IFCHR || type == S_IFBLK) && major > 0xfff) {
+    errno = EINVAL;
+    return -1;
+  }
   unsigned linux_dev = (minor & 0xff) | (major << 8) | ((minor & ~0xffu) << 12);
   root::Path p(path);
   return result(call(nr::mknod, p.get(), mode, linux_dev));

@@ -6,6 +6,7 @@
 #include "gate/gate.h"
 #include "kernel/syscall.h"
 #include "kernel/user_copy.h"
+#include "signal/state.h"
 #include "system/identity.h"
 
 namespace host::gate {
@@ -57,6 +58,7 @@ void serve_getdents(sig::linux_sigcontext& mc) {
 void serve_vfork(sig::linux_sigcontext& mc) {
   u32 parent = static_cast<u32>(call(nr::getpid));
   i32 r = call(nr::fork);
+  if (r == 0) sig::forget_deferred_segv();
   if (failed(r)) {
     fail_with(mc, system_errno(-r));
     return;

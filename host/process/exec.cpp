@@ -4,6 +4,7 @@
 
 #include "kernel/syscall.h"
 #include "root/root.h"
+#include "signal/state.h"
 #include "support/export.h"
 
 using namespace host;
@@ -11,7 +12,10 @@ using namespace host;
 extern "C" int _execve(const char* path, char* const argv[],
                        char* const envp[]) {
   root::Path p(path);
-  return result(call(nr::execve, p.get(), argv, envp));
+  sig::hold_in_kernel(true);
+  i32 r = call(nr::execve, p.get(), argv, envp);
+  sig::hold_in_kernel(false);
+  return result(r);
 }
 AMBER_WEAK_ALIAS(_execve, execve);
 

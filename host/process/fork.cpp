@@ -2,9 +2,14 @@
 #include <unistd.h>
 
 #include "kernel/syscall.h"
+#include "signal/state.h"
 #include "support/export.h"
 
 using namespace host;
 
-extern "C" pid_t _fork() { return result(call(nr::fork)); }
+extern "C" pid_t _fork() {
+  i32 r = call(nr::fork);
+  if (r == 0) sig::forget_deferred_segv();
+  return result(r);
+}
 AMBER_WEAK_ALIAS(_fork, fork);

@@ -146,7 +146,8 @@ int change_mask(int linux_how, const linux_mask* set, linux_mask* old) {
 }
 
 int suspend(linux_mask mask) {
-  bool was_held = hold_segv(mask & segv_bit);
+  bool was_held = segv_hold.held;
+  segv_hold.held = mask & segv_bit;
   int r;
   if (segv_hold.pending && !segv_hold.held) {
     // The new mask lets the waiting SIGSEGV through: it is the signal.
@@ -172,6 +173,20 @@ bool hold_segv(bool held) {
 }
 
 void defer_segv() { segv_hold.pending = true; }
+
+void forget_deferred_segv() { segv_hold.pending = false; }
+
+void hold_in_kernel(bool on) {
+  if (!segv_hold.held) return;
+  linux_mask m = segv_bit;
+  call(nr::rt_sigprocmask, on ? linux_block : linux_unblock, &m, nullptr,
+       sizeof m);
+  if (on && segv_hold.pending) {
+    // Kept pending by the kernel now, through the exec.
+    segv_hold.pending = false;
+    call(nr::tgkill, call(nr::getpid), call(nr::gettid), linux_segv);
+  }
+}
 
 void reset_after_delivery(int s) {
   table[s].handler = SIG_DFL;

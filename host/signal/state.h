@@ -43,6 +43,14 @@ bool segv_held();
 bool hold_segv(bool held);
 void defer_segv();
 
+// The child of a fork has no signal pending: a SIGSEGV the parent keeps
+// back is not the child's.
+void forget_deferred_segv();
+
+// Across exec the kernel carries the hold (and a SIGSEGV kept back) to the
+// new program's host; after a failed exec the hold comes back here.
+void hold_in_kernel(bool on);
+
 // What the kernel did at delivery of a one-shot handler: back to default.
 void reset_after_delivery(int s);
 

@@ -2,6 +2,7 @@
 #include <dirent.h>
 #include <errno.h>
 #include <sys/hostcalls.h>
+#include <unistd.h>
 
 #include "gate/gate.h"
 #include "kernel/syscall.h"
@@ -21,7 +22,7 @@ extern "C" int _abi_syscall(int number, ...) {
   __builtin_va_end(ap);
   switch (number) {
     case gate::getdents: return result(call(nr::getdents, a, b, c));
-    case gate::vfork: return result(call(nr::fork));
+    case gate::vfork: return _fork();
     case gate::sysinfo:
       return system::sysinfo(static_cast<int>(a), reinterpret_cast<char*>(b),
                              static_cast<long>(c));

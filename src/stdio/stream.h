@@ -114,7 +114,10 @@ inline constexpr u8 memory_target = _IOREAD;
 // its zero byte.
 inline constexpr u8 string_source = _IOREAD | _IOWRT;
 
-inline bool is_memory_target(const FILE* f) { return has(f, _IOREAD); }
+// Only the pseudo-stream carries `_IOREAD` alone while being formatted to: a
+// real stream that read straight after writing has `_IOWRT` as well and
+// must keep the bounds of its own buffer.
+inline bool is_memory_target(const FILE* f) { return f->_flag == memory_target; }
 
 // What the character macros do, for the library's own use.
 inline int get_char(FILE* f) {

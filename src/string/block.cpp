@@ -64,7 +64,11 @@ extern "C" int memcmp(const void* a, const void* b, usize n) {
 }
 
 // Every length goes to the chosen form: the first aligned block of the
-// SSE2 form covers a short area at once.
-extern "C" void* memchr(const void* s, int c, usize n) {
-  return cpu::has_sse2() ? sse2::memchr(s, c, n) : word::memchr(s, c, n);
+// SSE2 form covers a short area at once. The form is chosen by the dynamic
+// loader when it binds the name (an indirect function).
+extern "C" {
+static decltype(&sse2::memchr) resolve_memchr() {
+  return cpu::choose(sse2::memchr, word::memchr);
+}
+void* memchr(const void* s, int c, usize n) __attribute__((ifunc("resolve_memchr")));
 }

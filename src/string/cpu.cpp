@@ -45,9 +45,9 @@ u32 leaf1_edx() {
   return edx;
 }
 
-__attribute__((constructor(101))) void detect() {
-  sse2 = has_cpuid() && (leaf1_edx() & edx_sse2) != 0;
-}
+__attribute__((constructor(101))) void detect() { sse2 = detect_sse2(); }
 
 }  // namespace
+
+bool detect_sse2() { return has_cpuid() && (leaf1_edx() & edx_sse2) != 0; }
 }  // namespace amber::cpu

@@ -11,16 +11,22 @@ namespace cpu = amber::cpu;
 namespace sse2 = amber::sse2;
 namespace word = amber::word;
 
-extern "C" usize strlen(const char* s) {
-  return cpu::has_sse2() ? sse2::strlen(s) : word::strlen(s);
+// The scans are short for short strings, so their form is chosen once, by
+// the dynamic loader when it binds the name (an indirect function): a call
+// goes straight to the form, with no look at the processor flag.
+extern "C" {
+static decltype(&sse2::strlen) resolve_strlen() {
+  return cpu::choose(sse2::strlen, word::strlen);
 }
-
-extern "C" int strcmp(const char* a, const char* b) {
-  return cpu::has_sse2() ? sse2::strcmp(a, b) : word::strcmp(a, b);
+static decltype(&sse2::strcmp) resolve_strcmp() {
+  return cpu::choose(sse2::strcmp, word::strcmp);
 }
-
-extern "C" char* strchr(const char* s, int c) {
-  return cpu::has_sse2() ? sse2::strchr(s, c) : word::strchr(s, c);
+static decltype(&sse2::strchr) resolve_strchr() {
+  return cpu::choose(sse2::strchr, word::strchr);
+}
+usize strlen(const char* s) __attribute__((ifunc("resolve_strlen")));
+int strcmp(const char* a, const char* b) __attribute__((ifunc("resolve_strcmp")));
+char* strchr(const char* s, int c) __attribute__((ifunc("resolve_strchr")));
 }
 
 extern "C" int strncmp(const char* a, const char* b, usize n) {

@@ -101,6 +101,43 @@ static int sent_then_suspend(void) {
   return segv_in_mask() == 1 ? 0 : 15; /* the old mask is back */
 }
 
+/* A SIGSEGV kept back in the parent is not the child's. */
+static int child_not_signalled(void) {
+  int status = -1;
+  pid_t pid;
+  if (_sigset(SIGSEGV, counting) == SIG_ERR) return 10;
+  if (_sighold(SIGSEGV) != 0) return 11;
+  _kill(_getpid(), SIGSEGV);
+  pid = _fork();
+  if (pid == 0) {
+    _sigrelse(SIGSEGV);
+    _exit(segv_count == 0 ? 0 : 1);
+  }
+  if (pid < 0 || _waitpid(pid, &status, 0) != pid) return 12;
+  if (status != 0) return 13;
+  if (_sigrelse(SIGSEGV) != 0) return 14;
+  return segv_count == 1 ? 0 : 15;
+}
+
+/* The new program starts with SIGSEGV held, as the mask says it is. */
+static int hold_survives_exec(void) {
+  static const char script[] =
+      "case $(grep '^SigBlk' /proc/$$/status) in *[4567cdef]??) exit 0;; "
+      "esac; exit 1";
+  if (_sighold(SIGSEGV) != 0) return 10;
+  _execl("/bin/sh", "sh", "-c", script, (char *)0);
+  return 11;
+}
+
+/* A failed exec leaves the hold as it was, kept by the host again. */
+static int failed_exec_keeps_hold(void) {
+  int r;
+  if (_sighold(SIGSEGV) != 0) return 10;
+  _execl("/nonexistent/program", "program", (char *)0);
+  if ((r = gate_and_copy()) != 0) return r;
+  return segv_in_mask() == 1 ? 0 : 11;
+}
+
 static void run(const char *name, int (*body)(void)) {
   int status = 0;
   pid_t pid = _fork();
@@ -122,6 +159,9 @@ int main(void) {
       {"handler mask", in_handler},
       {"sent while held", sent_while_held},
       {"sigsuspend releases", sent_then_suspend},
+      {"fork", child_not_signalled},
+      {"exec", hold_survives_exec},
+      {"failed exec", failed_exec_keeps_hold},
   };
   unsigned i;
   for (i = 0; i < sizeof cases / sizeof cases[0]; i++)
