@@ -48,17 +48,12 @@ fi
 # A /bin/sh started from an amber program sees a clean environment.
 cat > child.c <<'C'
 #include <unistd.h>
-extern char **_environ;
-int _execve(const char *path, char *const argv[], char *const envp[]);
 int main(void) {
   char *argv[] = {"sh", "-c", "env | grep -c -e LD_ -e AMBER_ || true", 0};
   return _execve("/bin/sh", argv, _environ);
 }
 C
-if "$bin/amber-cc" -o child child.c 2>/dev/null; then
-  out=$(env -i PATH="$PATH" "$bin/amber-run" ./child 2>&1)
-  [ "$out" = 0 ] || fail "child shell saw '$out'"
-else
-  echo "note: _execve not available yet; child environment not checked"
-fi
+"$bin/amber-cc" -o child child.c || fail "compile child.c"
+out=$(env -i PATH="$PATH" "$bin/amber-run" ./child 2>&1)
+[ "$out" = 0 ] || fail "child shell saw '$out'"
 exit $status
