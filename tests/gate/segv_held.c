@@ -122,7 +122,7 @@ static int child_not_signalled(void) {
 /* The new program starts with SIGSEGV held, as the mask says it is. */
 static int hold_survives_exec(void) {
   static const char script[] =
-      "case $(grep '^SigBlk' /proc/$$/status) in *[4567cdef]??) exit 0;; "
+      "case $(grep '^SigBlk' /proc/$$/status) in *[4567cdef][0-9a-f][0-9a-f]) exit 0;; "
       "esac; exit 1";
   if (_sighold(SIGSEGV) != 0) return 10;
   _execl("/bin/sh", "sh", "-c", script, (char *)0);
