@@ -110,9 +110,6 @@ inline bool needs_wrtchk(const FILE* f) {
 // A record whose `_flag` is `_IOREAD` but that belongs to no descriptor: the
 // memory target of the formatted-output engine, which marks it so.
 inline constexpr u8 memory_target = _IOREAD;
-// `_IOREAD | _IOWRT` marks the string source of the scan engine, read up to
-// its zero byte.
-inline constexpr u8 string_source = _IOREAD | _IOWRT;
 
 // Only the pseudo-stream carries `_IOREAD` alone while being formatted to: a
 // real stream that read straight after writing has `_IOWRT` as well and
