@@ -1,11 +1,9 @@
-// The start-up processor check behind the string routines' dispatch.
+// The processor check behind the loader's choice of string-routine forms.
 #include "string/cpu.h"
 
 #include "support/types.h"
 
 namespace amber::cpu {
-
-bool sse2 = false;
 
 namespace {
 
@@ -44,8 +42,6 @@ u32 leaf1_edx() {
                : "esi");
   return edx;
 }
-
-__attribute__((constructor(101))) void detect() { sse2 = detect_sse2(); }
 
 }  // namespace
 

@@ -1,17 +1,13 @@
-// Which block-instruction forms this processor offers. Decided once when the
-// library is loaded; until then (and on processors without SSE2) the
-// word-and-tail forms run, which give the same results.
+// Which block-instruction forms this processor offers. Each string routine
+// that has an SSE2 form is an indirect function: the dynamic loader asks
+// the processor when it binds the name and keeps the form it gets, the
+// word-and-tail one on processors without SSE2 (same results).
 #pragma once
 
 namespace amber::cpu {
 
-// Set by the library's initialiser from cpuid leaf 1.
-extern bool sse2 __attribute__((visibility("hidden")));
-
-inline bool has_sse2() { return sse2; }
-
-// Asks the processor itself; usable before the initialiser has run, as the
-// loader-time choice of a routine's form needs.
+// Asks the processor itself (cpuid); usable while the loader relocates the
+// library, before any of its initialisers has run.
 bool detect_sse2() __attribute__((visibility("hidden")));
 
 // The form a routine takes on this processor, for a loader-resolved entry.

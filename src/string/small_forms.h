@@ -1,7 +1,6 @@
-// Blocks of fewer than 16 bytes, with integer loads and stores only. The
-// entry points take them before any dispatch, so that the shortest calls
-// need no processor check. Each is a few overlapping words inside the
-// block.
+// Blocks of fewer than 16 bytes, with integer loads and stores only: the
+// short path of both forms of each counted-block routine. Each is a few
+// overlapping words inside the block.
 #pragma once
 
 #include "support/types.h"

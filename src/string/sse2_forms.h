@@ -1,7 +1,8 @@
-// The SSE2 forms of the block routines, chosen at start-up when the
-// processor has SSE2. Same results as the word forms. The counted copies,
-// fill and comparison serve blocks of 16 bytes or more (shorter ones never
-// leave the entry points); the searches take any length.
+// The SSE2 forms of the block routines, chosen by the dynamic loader when
+// the processor has SSE2. Same results as the word forms. The counted
+// copies, fill and comparison serve blocks of 16 bytes or more (shorter
+// ones stay in the short path in front of them); the searches take any
+// length.
 #pragma once
 
 #include "support/types.h"

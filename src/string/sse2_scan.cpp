@@ -88,15 +88,17 @@ inline u32 first_block(const u8* s, Test test) {
 }
 
 // The first byte equal to want among the `left` bytes from the aligned p.
-// Runs of whole groups that end before the last byte need no bounds test;
-// the group or blocks that hold the last byte test each hit against it.
+// Runs of whole groups that end before the last byte need no bounds test
+// (two groups a pass while two remain); the group or blocks that hold the
+// last byte test each hit against it.
 [[gnu::noipa]] const u8* hit_from(const u8* p, u8 want, usize left) {
   const v16 cv = vec::splat(want);
   auto found = [&](u32 pos) { return pos < left ? p + pos : nullptr; };
+  auto hits = [&](const u8* q) { return load_aligned(q) == cv; };
+  // The masks of the group at q, when some byte of it is want.
   auto group_hits = [&](const u8* q, u32 (&ms)[4]) {
-    const v16 a = load_aligned(q) == cv, b = load_aligned(q + 16) == cv;
-    const v16 c = load_aligned(q + 32) == cv, d = load_aligned(q + 48) == cv;
-    if (!vec::mask(a | b | c | d)) return false;
+    const v16 a = hits(q), b = hits(q + 16), c = hits(q + 32), d = hits(q + 48);
+    if (!vec::mask(vec::either(vec::either(a, b), vec::either(c, d)))) return false;
     ms[0] = vec::mask(a);
     ms[1] = vec::mask(b);
     ms[2] = vec::mask(c);
@@ -107,8 +109,27 @@ inline u32 first_block(const u8* s, Test test) {
   for (;;) {
     const uptr in_page = room(p);
     const usize run = min<usize>(in_page, left - 1) & ~(group - 1);
-    for (const u8* const stop = p + run; p != stop; p += group)
+    const u8* const stop = p + run;
+    for (; static_cast<usize>(stop - p) >= 2 * group; p += 2 * group) {
+      const v16 a = vec::either(hits(p), hits(p + 16));
+      const v16 b = vec::either(hits(p + 32), hits(p + 48));
+      const v16 c = vec::either(hits(p + 64), hits(p + 80));
+      const v16 d = vec::either(hits(p + 96), hits(p + 112));
+      if (vec::mask(vec::either(vec::either(a, b), vec::either(c, d)))) break;
+    }
+    // After a hit in the pair of groups, the groups again, one at a time:
+    // the pointer is hidden from the compiler so that it reloads the blocks
+    // rather than keep eight comparisons (more than the registers) alive.
+    asm("" : "+r"(p));
+    if (static_cast<usize>(stop - p) >= 2 * group) {
       if (group_hits(p, ms)) return p + first_in_group(ms);
+      if (group_hits(p + group, ms)) return p + group + first_in_group(ms);
+      __builtin_unreachable();  // the pair held a hit
+    }
+    if (p != stop) {
+      if (group_hits(p, ms)) return p + first_in_group(ms);
+      p += group;
+    }
     left -= run;
     if (in_page - run >= group) {
       // left <= 64: the last group
@@ -176,7 +197,12 @@ char* strchr(const char* str, int c) {
   return *at == want ? const_cast<char*>(reinterpret_cast<const char*>(at)) : nullptr;
 }
 
-void* memchr(const void* area, int c, usize n) {
+namespace {
+
+// The lengths the short paths of memchr leave: none, more than 64 bytes,
+// or an area that starts too near its page end for them. Kept out of line
+// so that the short paths save no registers.
+[[gnu::noipa]] void* memchr_rest(const void* area, int c, usize n) {
   if (n == 0) return nullptr;
   const auto* s = static_cast<const u8*>(area);
   const u8 want = static_cast<u8>(c);
@@ -184,10 +210,9 @@ void* memchr(const void* area, int c, usize n) {
   auto within = [&](const u8* at) { return at && at < s + n ? const_cast<u8*>(at) : nullptr; };
   const u8* next;
   if (head_fits_page(s)) {
-    const u32 m = vec::eq_mask(load(s), cv);
-    if (m || n <= vec::width) return within(m ? s + vec::first_bit(m) : nullptr);
+    // n > 64 here: a hit in the head lies inside the area.
     const u8* at = in_head(s, [&](v16 v) { return v == cv; });
-    if (at || n <= head) return within(at);
+    if (at) return const_cast<u8*>(at);
     next = align_down(s + head);
   } else {
     const u32 m = first_block(s, [&](v16 v) { return v == cv; });
@@ -197,6 +222,27 @@ void* memchr(const void* area, int c, usize n) {
   const usize examined = static_cast<usize>(next - s);
   if (n <= examined) return nullptr;
   return const_cast<u8*>(hit_from(next, want, n - examined));
+}
+
+}  // namespace
+
+// Short areas whose first 16 or 64 bytes lie in the page of the first: one
+// or four loads, the first hit kept when it lies among the n bytes (n - 1
+// wraps for n == 0, which reads nothing).
+void* memchr(const void* area, int c, usize n) {
+  const auto* s = static_cast<const u8*>(area);
+  if (n - 1 < vec::width && block_fits_page(s)) {
+    const u32 m = vec::eq_mask(load(s), vec::splat(static_cast<u8>(c)));
+    if (!m) return nullptr;
+    const u32 at = vec::first_bit(m);
+    return at < n ? const_cast<u8*>(s + at) : nullptr;
+  }
+  if (n - 1 < head && head_fits_page(s)) {
+    const v16 cv = vec::splat(static_cast<u8>(c));
+    const u8* at = in_head(s, [&](v16 v) { return v == cv; });
+    return at && at < s + n ? const_cast<u8*>(at) : nullptr;
+  }
+  return memchr_rest(area, c, n);
 }
 
 }  // namespace amber::sse2

@@ -36,6 +36,13 @@ inline v16 min_u8(v16 a, v16 b) {
                                                         reinterpret_cast<v16qi>(b)));
 }
 
+// Bytewise or on the 64-bit lane type: the compiler keeps a chain of these
+// as plain ors, where on comparison results it may form and-nots.
+using v2di = long long __attribute__((__vector_size__(16)));
+inline v16 either(v16 a, v16 b) {
+  return reinterpret_cast<v16>(reinterpret_cast<v2di>(a) | reinterpret_cast<v2di>(b));
+}
+
 inline u32 first_bit(u32 m) { return static_cast<u32>(__builtin_ctz(m)); }
 
 inline uptr page_offset(const void* p) {

@@ -1,14 +1,14 @@
 // The word-and-tail forms of the block routines: four-byte words where a
 // word is known to lie inside the arguments (or inside a page that holds a
-// byte of them), bytes elsewhere. They run on processors without SSE2 and
-// before the start-up check; their results are the byte-by-byte results.
+// byte of them), bytes elsewhere. They run on processors without SSE2;
+// their results are the byte-by-byte results.
 //
 // The header depends on nothing but the compiler, so that a test can build
 // these forms on their own and check them on any processor.
 #pragma once
 
-// Hidden, and kept out of line, so that the dispatching entry points reach
-// them with a plain jump.
+// Hidden, and kept out of line, so that the short paths in front of them
+// reach them with a plain jump.
 namespace amber {
 namespace word __attribute__((__visibility__("hidden"))) {
 

@@ -189,6 +189,26 @@ static void test_searches(void) {
     CHECK(memchr(s, 'a', 0) == 0);
     CHECK(memchr(s, 0, 5) == s + 2);
   }
+  test_case("memchr gives the first of two hits, wherever they fall");
+  {
+    /* Hits in the same 16-byte block, in neighbouring blocks and groups of
+       64, and 64 or 128 bytes apart, at every start alignment. */
+    static const size_t firsts[] = {0, 15, 16, 63, 64, 65, 100, 127, 128, 191, 192, 255, 256, 1000};
+    static const size_t gaps[] = {1, 16, 48, 64, 70, 128};
+    static char area[1400 + 16];
+    size_t f, g, a;
+    for (a = 0; a < 16; a++) {
+      char *x = area + a;
+      memset(area, '.', sizeof area);
+      for (f = 0; f < sizeof firsts / sizeof firsts[0]; f++)
+        for (g = 0; g < sizeof gaps / sizeof gaps[0]; g++) {
+          x[firsts[f]] = x[firsts[f] + gaps[g]] = '*';
+          if (!CHECK(memchr(x, '*', 1400) == x + firsts[f])) return;
+          CHECK(memchr(x, '*', firsts[f]) == 0);
+          x[firsts[f]] = x[firsts[f] + gaps[g]] = '.';
+        }
+    }
+  }
   test_case(0);
 }
 
