@@ -24,7 +24,7 @@ function(amber_shared_object target)
   add_library(${target} SHARED ${A_SOURCES})
   add_dependencies(${target} ${target}_map)
   target_include_directories(${target} PRIVATE
-      ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/host ${AMBER_PUBLIC_INCLUDE})
+      ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/host ${AMBER_PUBLIC_INCLUDE})
   target_compile_options(${target} PRIVATE
       $<$<COMPILE_LANGUAGE:CXX>:${AMBER_CXX_FLAGS}>
       $<$<COMPILE_LANGUAGE:ASM>:${AMBER_ARCH_FLAGS} -fPIC>

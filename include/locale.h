@@ -6,9 +6,8 @@
 extern "C" {
 #endif
 
-#ifndef NULL
-#define NULL 0
-#endif
+#define _AMBER_NEED_NULL
+#include <sys/_common.h>
 
 #define LC_CTYPE 0
 #define LC_NUMERIC 1

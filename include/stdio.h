@@ -11,14 +11,9 @@
 extern "C" {
 #endif
 
-#ifndef NULL
-#define NULL 0
-#endif
-
-#ifndef _SIZE_T
-#define _SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
+#define _AMBER_NEED_NULL
+#define _AMBER_NEED_size_t
+#include <sys/_common.h>
 
 /* A stream position: the byte offset that ftell reports. */
 typedef long fpos_t;

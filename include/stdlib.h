@@ -7,21 +7,10 @@
 extern "C" {
 #endif
 
-#ifndef NULL
-#define NULL 0
-#endif
-
-#ifndef _SIZE_T
-#define _SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-
-#ifndef _WCHAR_T
-#define _WCHAR_T
-#ifndef __cplusplus
-typedef __WCHAR_TYPE__ wchar_t;
-#endif
-#endif
+#define _AMBER_NEED_NULL
+#define _AMBER_NEED_size_t
+#define _AMBER_NEED_wchar_t
+#include <sys/_common.h>
 
 typedef struct {
   int quot;

@@ -6,14 +6,9 @@
 extern "C" {
 #endif
 
-#ifndef NULL
-#define NULL 0
-#endif
-
-#ifndef _SIZE_T
-#define _SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
+#define _AMBER_NEED_NULL
+#define _AMBER_NEED_size_t
+#include <sys/_common.h>
 
 void *memccpy(void *dst, const void *src, int c, size_t n);
 void *_memccpy(void *dst, const void *src, int c, size_t n);

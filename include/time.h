@@ -6,24 +6,11 @@
 extern "C" {
 #endif
 
-#ifndef NULL
-#define NULL 0
-#endif
-
-#ifndef _SIZE_T
-#define _SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-
-#ifndef _TIME_T
-#define _TIME_T
-typedef long time_t;
-#endif
-
-#ifndef _CLOCK_T
-#define _CLOCK_T
-typedef long clock_t;
-#endif
+#define _AMBER_NEED_NULL
+#define _AMBER_NEED_size_t
+#define _AMBER_NEED_time_t
+#define _AMBER_NEED_clock_t
+#include <sys/_common.h>
 
 #define CLOCKS_PER_SEC 1000000
 

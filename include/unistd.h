@@ -8,9 +8,8 @@
 extern "C" {
 #endif
 
-#ifndef NULL
-#define NULL 0
-#endif
+#define _AMBER_NEED_NULL
+#include <sys/_common.h>
 
 #define STDIN_FILENO 0
 #define STDOUT_FILENO 1

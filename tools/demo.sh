@@ -6,8 +6,9 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 sh tools/setup.sh
-cmake -S . -B build -G Ninja >/dev/null
-cmake --build build >/dev/null
+# The build's output is shown as it comes, so a failure is never silent.
+cmake -S . -B build -G Ninja
+cmake --build build
 export top
 for src in examples/*.c; do
   name=$(basename "$src" .c)

@@ -1,29 +1,52 @@
 #!/bin/sh
-# Make sure the machine can build amber: gcc/g++ with 32-bit multilib, CMake
-# and Ninja; valgrind and the musl peer for the benchmarks. Installs them with apt-get
-# when run as root, and otherwise says the exact command.
+# Make sure the machine can build amber: gcc/g++ able to compile and link
+# 32-bit programs, CMake and Ninja; valgrind and the musl peer for the
+# benchmarks. Installs what is missing with apt-get when run as root, and
+# otherwise says the exact command. 32-bit support is decided by building a
+# small C and C++ program with -m32, since gcc without multilib still prints
+# paths (its 64-bit libgcc) when asked for 32-bit ones.
 set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+
+can_build_32bit() {
+  command -v gcc >/dev/null 2>&1 && command -v g++ >/dev/null 2>&1 || return 1
+  probe=$(mktemp -d)
+  printf 'int main(void) { return 0; }\n' >"$probe/c.c"
+  printf 'unsigned long long f(unsigned long long a, unsigned b) { return a / b; }\nint main() { return (int)f(6, 3) - 2; }\n' >"$probe/cxx.cpp"
+  ok=0
+  gcc -m32 -o "$probe/c" "$probe/c.c" >"$probe/log" 2>&1 &&
+    g++ -m32 -o "$probe/cxx" "$probe/cxx.cpp" >>"$probe/log" 2>&1 || ok=1
+  if [ $ok != 0 ] && [ "${1:-}" = report ]; then
+    echo "setup: a 32-bit test program does not build; the compiler said:" >&2
+    sed 's/^/  /' "$probe/log" >&2
+  fi
+  rm -rf "$probe"
+  return $ok
+}
+
 need=
-[ -f "$(gcc -m32 -print-libgcc-file-name 2>/dev/null)" ] || need="$need g++-multilib"
-command -v g++ >/dev/null 2>&1 || need="$need g++-multilib"
+can_build_32bit || need="$need g++-multilib"
 command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
 bench=${AMBER_SETUP_BENCH:-0}
 if [ "$bench" = 1 ]; then
   command -v valgrind >/dev/null 2>&1 || need="$need valgrind"
 fi
-if [ -z "$need" ]; then
-  if [ "$bench" = 1 ]; then sh "$(dirname "$0")/../bench/peers.sh"; fi
-  exit 0
-fi
-if [ "$(id -u)" = 0 ]; then
+
+if [ -n "$need" ]; then
+  if [ "$(id -u)" != 0 ]; then
+    echo "setup: amber needs:$need" >&2
+    echo "setup: install them as root:  apt-get update && apt-get install -y$need" >&2
+    exit 1
+  fi
+  echo "setup: installing$need"
   export DEBIAN_FRONTEND=noninteractive
   apt-get update
   # shellcheck disable=SC2086
   apt-get install -y $need
-  if [ "$bench" = 1 ]; then sh "$(dirname "$0")/../bench/peers.sh"; fi
-else
-  echo "amber needs:$need" >&2
-  echo "install them as root:  apt-get update && apt-get install -y$need" >&2
-  exit 1
+  if ! can_build_32bit report; then
+    echo "setup: 32-bit programs still do not build after installing$need" >&2
+    exit 1
+  fi
 fi
+if [ "$bench" = 1 ]; then sh "$here/../bench/peers.sh"; fi

@@ -2,26 +2,12 @@
 #ifndef _SYS_TYPES_H
 #define _SYS_TYPES_H
 
-#ifndef _SIZE_T
-#define _SIZE_T
-typedef __SIZE_TYPE__ size_t;
-#endif
-#ifndef _SSIZE_T
-#define _SSIZE_T
-typedef int ssize_t;
-#endif
-#ifndef _OFF_T
-#define _OFF_T
-typedef long off_t;
-#endif
-#ifndef _TIME_T
-#define _TIME_T
-typedef long time_t;
-#endif
-#ifndef _CLOCK_T
-#define _CLOCK_T
-typedef long clock_t;
-#endif
+#define _AMBER_NEED_size_t
+#define _AMBER_NEED_ssize_t
+#define _AMBER_NEED_off_t
+#define _AMBER_NEED_time_t
+#define _AMBER_NEED_clock_t
+#include <sys/_common.h>
 
 typedef long pid_t;
 typedef long uid_t;
