@@ -54,8 +54,10 @@ extern "C" int _procprivc(int cmd, ...) {
   }
   if (capability < 0) {
     // A host without a security system leaves the word 0: no capability.
+    // Its failure is no failure of this call, so errno is kept.
+    const int saved = errno;
     int word = 0;
-    _secsys(4, &word);
+    if (_secsys(4, &word) != 0) errno = saved;
     capability = word & 4;
   }
   if (procprivc_result == 0 || capability == 0) return 0;
