@@ -70,8 +70,11 @@ struct Run {
 };
 static_assert(sizeof(Run) <= run_blocks_offset - header_bytes);
 
-// Freed mappings kept for reuse: at most this many, and this many bytes.
+// Freed mappings kept for reuse: at most this many, holding at most a
+// quarter of the pool's pages in use, at least 4 MiB and at most 32 MiB, so
+// that a program that has freed everything does not keep them.
 inline constexpr u32 cached_mappings = 4;
+inline constexpr u32 cached_mapping_floor = 4u << 20;
 inline constexpr u32 cached_mapping_bytes = 32u << 20;
 
 struct MappingCache {
@@ -102,6 +105,8 @@ inline Header* header_of(void* p) {
 // memory), and the bookkeeping when a run fills up or empties.
 void* refill(u32 cls) __attribute__((visibility("hidden")));
 void run_changed(Run* r) __attribute__((visibility("hidden")));
+// Gives back the empty runs that classes keep for their next block.
+void release_empty_runs() __attribute__((visibility("hidden")));
 
 // Large blocks: spans and mappings. `zeroed` tells whether the memory is
 // known to read as zero (a fresh mapping).

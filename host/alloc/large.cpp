@@ -51,8 +51,10 @@ char* from_cache(u32& len) {
 }
 
 void to_cache(char* map, u32 len) {
-  if (len > cached_mapping_bytes) return unmap_pages(map, len);
-  while (cache.count == cached_mappings || cache.bytes + len > cached_mapping_bytes) {
+  u32 in_use = heap.pool.used_pages << page_shift;
+  u32 limit = amber::min(cached_mapping_bytes, amber::max(cached_mapping_floor, in_use / 4));
+  if (len > limit) return unmap_pages(map, len);
+  while (cache.count == cached_mappings || cache.bytes + len > limit) {
     unmap_pages(cache.map[0], cache.len[0]);
     forget_cached(0);
   }

@@ -82,6 +82,15 @@ void* refill(u32 cls) {
   return carve(r, cls, block);
 }
 
+void release_empty_runs() {
+  for (u32 cls = 0; cls < class_count; ++cls) {
+    Run* r = heap.runs[cls];
+    if (r == &no_run || r->live) continue;
+    unlist(r);
+    give_pages(r->arena, reinterpret_cast<char*>(r), run_shape.pages[cls]);
+  }
+}
+
 void run_changed(Run* r) {
   // An empty run goes back to the pool unless it is the one the class is
   // allocating from: a class that frees and allocates one block over and
