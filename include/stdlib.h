@@ -73,6 +73,16 @@ char *l64a(long value);
 long _a64l(const char *s);
 long a64l(const char *s);
 
+/* Floating conversion. */
+double atof(const char *s);
+double strtod(const char *s, char **end);
+long double strtold(const char *s, char **end);
+char *_abi_ecvt(double value, int ndigit, int *decpt, int *sign);
+char *_abi_fcvt(double value, int ndigit, int *decpt, int *sign);
+char *_abi_ecvtl(long double value, int ndigit, int *decpt, int *sign);
+char *_abi_fcvtl(long double value, int ndigit, int *decpt, int *sign);
+char *_gcvtl(long double value, int ndigit, char *buf);
+
 #ifdef __cplusplus
 }
 #endif
