@@ -73,6 +73,12 @@ char *l64a(long value);
 long _a64l(const char *s);
 long a64l(const char *s);
 
+/* Sorting and searching sorted arrays. */
+void qsort(void *base, size_t nel, size_t width,
+           int (*compar)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t nel, size_t width,
+              int (*compar)(const void *, const void *));
+
 #ifdef __cplusplus
 }
 #endif
