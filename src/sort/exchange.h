@@ -32,6 +32,19 @@ template <usize W> struct Exchange {
 
   void swap(char* a, char* b) const {
     usize n = width();
+    for (; n >= 16; n -= 16, a += 16, b += 16) {
+      auto* x = reinterpret_cast<loose_word*>(a);
+      auto* y = reinterpret_cast<loose_word*>(b);
+      u32 x0 = x[0], x1 = x[1], x2 = x[2], x3 = x[3];
+      x[0] = y[0];
+      x[1] = y[1];
+      x[2] = y[2];
+      x[3] = y[3];
+      y[0] = x0;
+      y[1] = x1;
+      y[2] = x2;
+      y[3] = x3;
+    }
     for (; n >= 4; n -= 4, a += 4, b += 4) {
       u32 t = *reinterpret_cast<loose_word*>(a);
       *reinterpret_cast<loose_word*>(a) = *reinterpret_cast<loose_word*>(b);
