@@ -83,6 +83,12 @@ char *_abi_ecvtl(long double value, int ndigit, int *decpt, int *sign);
 char *_abi_fcvtl(long double value, int ndigit, int *decpt, int *sign);
 char *_gcvtl(long double value, int ndigit, char *buf);
 
+/* Sorting and searching sorted arrays. */
+void qsort(void *base, size_t nel, size_t width,
+           int (*compar)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t nel, size_t width,
+              int (*compar)(const void *, const void *));
+
 #ifdef __cplusplus
 }
 #endif
