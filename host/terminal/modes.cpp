@@ -13,6 +13,12 @@ constexpr u32 shared_iflags = 037777;
 constexpr u32 shared_oflags = 0177777;
 constexpr u32 shared_cflags = 07777;
 
+// Linux's speeds above 38400 set CBAUDEX beside the speed field, which this
+// system's records cannot hold: they show as B38400, the nearest they can
+// express, and a record set back with that speed keeps the real one.
+constexpr u32 linux_cbaudex = 010000;
+constexpr u32 extended_speed(u32 linux_cflag) { return linux_cflag & linux_cbaudex; }
+
 struct Slot {
   signed char system_slot;
   signed char linux_slot;
@@ -34,6 +40,7 @@ Settings from_linux(const linux_termios& l) {
   s.iflag = l.c_iflag & shared_iflags;
   s.oflag = l.c_oflag & shared_oflags;
   s.cflag = l.c_cflag & shared_cflags;
+  if (extended_speed(l.c_cflag)) s.cflag = (s.cflag & ~u32{CBAUD}) | B38400;
   s.lflag = (l.c_lflag & shared_lflags) | (l.c_lflag & linux_flusho ? FLUSHO : 0);
   s.line = l.c_line;
   for (const Slot& sl : slots) s.cc[sl.system_slot] = l.c_cc[sl.linux_slot];
@@ -47,7 +54,12 @@ Settings from_linux(const linux_termios& l) {
 void into_linux(const Settings& s, linux_termios& l) {
   l.c_iflag = (l.c_iflag & ~shared_iflags) | (s.iflag & shared_iflags);
   l.c_oflag = (l.c_oflag & ~shared_oflags) | (s.oflag & shared_oflags);
-  l.c_cflag = (l.c_cflag & ~shared_cflags) | (s.cflag & shared_cflags);
+  if (extended_speed(l.c_cflag) && (s.cflag & CBAUD) == B38400) {
+    const u32 kept = shared_cflags & ~u32{CBAUD};
+    l.c_cflag = (l.c_cflag & ~kept) | (s.cflag & kept);
+  } else {
+    l.c_cflag = (l.c_cflag & ~(shared_cflags | linux_cbaudex)) | (s.cflag & shared_cflags);
+  }
   l.c_lflag = (l.c_lflag & ~(shared_lflags | linux_flusho)) |
               (s.lflag & shared_lflags) | (s.lflag & FLUSHO ? linux_flusho : 0);
   l.c_line = s.line;
