@@ -73,6 +73,14 @@ char *l64a(long value);
 long _a64l(const char *s);
 long a64l(const char *s);
 
+/* Ends the process with SIGABRT. */
+void abort(void) __attribute__((__noreturn__));
+
+/* Sub-option parsing: the index of the token matching the next
+   comma-separated sub-option, or -1. */
+int _getsubopt(char **optionp, char *const *tokens, char **valuep);
+int getsubopt(char **optionp, char *const *tokens, char **valuep);
+
 #ifdef __cplusplus
 }
 #endif
