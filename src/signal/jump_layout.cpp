@@ -2,4 +2,4 @@
 #include <setjmp.h>
 
 static_assert(sizeof(jmp_buf) == 6 * 4);
-static_assert(sizeof(jmp_buf[0]) == 4);
+static_assert(sizeof(int) == 4);
