@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static void scratch_write(const char *path, const void *data, unsigned n) {
+static __attribute__((unused)) void scratch_write(const char *path, const void *data, unsigned n) {
   int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
   if (fd < 0 || _write(fd, data, n) != (int)n) {
     test_out("cannot write fixture ");
@@ -19,13 +19,13 @@ static void scratch_write(const char *path, const void *data, unsigned n) {
   _close(fd);
 }
 
-static void scratch_text(const char *path, const char *text) {
+static __attribute__((unused)) void scratch_text(const char *path, const char *text) {
   scratch_write(path, text, test_len(text));
 }
 
 /* Devices: "file" makes an empty regular file, "dir" a directory (which
    cannot be opened for writing). */
-static void scratch_device(const char *path, const char *kind) {
+static __attribute__((unused)) void scratch_device(const char *path, const char *kind) {
   _unlink(path);
   if (kind[0] == 'd')
     _mkdir(path, 0755);
@@ -33,7 +33,7 @@ static void scratch_device(const char *path, const char *kind) {
     scratch_write(path, "", 0);
 }
 
-static void scratch_root_install(void) {
+static __attribute__((unused)) void scratch_root_install(void) {
   static char var[1100];
   char cwd[1024];
   if (!_getcwd(cwd, sizeof cwd - 64)) _exit(2);
@@ -50,7 +50,7 @@ static void scratch_root_install(void) {
 }
 
 /* The whole of a file, NUL-terminated after its n bytes; n, or -1. */
-static int scratch_read(const char *path, char *buf, int size) {
+static __attribute__((unused)) int scratch_read(const char *path, char *buf, int size) {
   int fd = _open(path, O_RDONLY), n, got = 0;
   if (fd < 0) return -1;
   while (got < size - 1 && (n = _read(fd, buf + got, size - 1 - got)) > 0) got += n;
