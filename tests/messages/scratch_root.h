@@ -26,7 +26,11 @@ static __attribute__((unused)) void scratch_text(const char *path, const char *t
 /* Devices: "file" makes an empty regular file, "dir" a directory (which
    cannot be opened for writing). */
 static __attribute__((unused)) void scratch_device(const char *path, const char *kind) {
+  long r;
   _unlink(path);
+  /* rmdir, which the host does not offer, for a directory left by a run */
+  __asm__ volatile("int $0x80" : "=a"(r) : "a"(40L), "b"(path) : "memory");
+  (void)r;
   if (kind[0] == 'd')
     _mkdir(path, 0755);
   else
