@@ -31,6 +31,9 @@ class AlarmDisposition {
       _sigaction(SIGALRM, &act, &previous_);
     }
   }
+  // Whether the caller held the signal (the older calls report a hold in
+  // place of the handler).
+  bool held() const { return ver_ == Interface::classic && previous_handler_ == SIG_HOLD; }
   // Whether the caller's alarm would interrupt a wait: not when ignored.
   bool interrupts() const {
     handler_t h = ver_ == Interface::classic ? previous_handler_ : previous_.sa_handler;
@@ -53,13 +56,16 @@ class AlarmDisposition {
 };
 
 // Waits up to n seconds for a signal; the seconds left when another signal
-// ended the wait early.
-unsigned wait_for_alarm(Interface ver, unsigned n) {
+// ended the wait early. The hold on SIGALRM ends with the wait unless the
+// caller held it.
+unsigned wait_for_alarm(Interface ver, unsigned n, bool held) {
   if (ver == Interface::classic) {
     _sighold(SIGALRM);
     _alarm(n);
     _sigpause(SIGALRM);
-    return _alarm(0);
+    unsigned left = _alarm(0);
+    if (!held) _sigrelse(SIGALRM);
+    return left;
   }
   sigset_t alarm_only, old;
   _sigemptyset(&alarm_only);
@@ -93,7 +99,7 @@ extern "C" unsigned _sleep(unsigned seconds) {
     extra = seconds - prev;
     if (disposition.interrupts()) disposition.restore();
   }
-  unsigned left = wait_for_alarm(ver, n);
+  unsigned left = wait_for_alarm(ver, n, disposition.held());
   disposition.restore();
   if (prev > seconds)
     _alarm(prev - seconds + left);
