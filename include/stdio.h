@@ -139,6 +139,9 @@ int _doprnt(const char *format, __builtin_va_list args, FILE *stream);
 #define ferror(p) ((p)->_flag & _IOERR)
 #define fileno(p) ((p)->_file)
 
+/* Error report: the text of errno on descriptor 2, after s and ": ". */
+void perror(const char *s);
+
 #ifdef __cplusplus
 }
 #endif

@@ -90,6 +90,16 @@ unsigned alarm(unsigned seconds);
 int _stime(const time_t *t);
 int stime(const time_t *t);
 
+/* Option parsing. */
+extern char *optarg;
+extern int optind, opterr, optopt;
+extern int _sp;
+int getopt(int argc, char *const argv[], const char *optstring);
+
+/* Suspends for a number of seconds; the seconds not slept. */
+unsigned _sleep(unsigned seconds);
+unsigned sleep(unsigned seconds);
+
 #ifdef __cplusplus
 }
 #endif
