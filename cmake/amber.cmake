@@ -26,7 +26,7 @@ function(amber_shared_object target)
   target_include_directories(${target} PRIVATE
       ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/host ${AMBER_PUBLIC_INCLUDE})
   target_compile_options(${target} PRIVATE
-      $<$<COMPILE_LANGUAGE:CXX>:${AMBER_CXX_FLAGS}>
+      $<$<COMPILE_LANGUAGE:CXX>:${AMBER_CXX_FLAGS} ${AMBER_COVERAGE_FLAGS}>
       $<$<COMPILE_LANGUAGE:ASM>:${AMBER_ARCH_FLAGS} -fPIC>
       -isystem ${AMBER_GCC_INCLUDE})
   set_target_properties(${target} PROPERTIES
@@ -39,7 +39,7 @@ function(amber_shared_object target)
   target_link_options(${target} PRIVATE
       ${AMBER_ARCH_FLAGS} -nostdlib -Wl,-soname,${A_SONAME}
       -Wl,--version-script=${map} -Wl,-Bsymbolic-functions
-      -Wl,-z,defs -Wl,-z,now -Wl,-z,relro -Wl,--hash-style=both
+      ${AMBER_LINK_UNDEFINED} -Wl,-z,now -Wl,-z,relro -Wl,--hash-style=both
       -Wl,--build-id)
   target_link_libraries(${target} PRIVATE ${A_LINK} ${AMBER_LIBGCC})
 endfunction()
