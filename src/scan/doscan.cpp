@@ -1,0 +1,141 @@
+// The scan engine: reads a stream under the control of a format and stores
+// the converted fields through the pointer arguments.
+#include <errno.h>
+
+#include "ctype/table.h"
+#include "frame/lib_version.h"
+#include "scan/engine.h"
+
+namespace scan {
+
+namespace {
+
+bool is_space(int c) { return amber::ctype::class_of(c) & amber::ctype::space; }
+
+// Input white space; false when it ran up to end of input.
+bool skip_space(source& in) {
+  int c;
+  do c = in.get(); while (c != EOF && is_space(c));
+  return in.unget(c) != EOF;
+}
+
+// A decimal number at p, saturating at `limit`; p moves past its digits.
+u32 decimal(const byte*& p, u32 limit) {
+  u32 n = 0;
+  for (; *p >= '0' && *p <= '9'; ++p) {
+    u32 d = *p - '0';
+    n = n > (limit - d) / 10 ? limit : n * 10 + d;
+  }
+  return n;
+}
+
+// How a directive's argument number is checked: once per call, at the
+// first directive that names one.
+enum class positions : u8 { unchecked, well_formed, malformed };
+
+int run(source& in, const char* format, arguments& args) {
+  const byte* f = reinterpret_cast<const byte*>(format);
+  int result = 0;
+  scan_set set;
+  positions checked = positions::unchecked;
+  // The call fails outright (a format error), or ends with what it has
+  // (-1 when that is nothing and input ended).
+  const auto at_end = [&] { return result == 0 ? EOF : result; };
+
+  for (;;) {
+    int fc = *f++;
+    if (fc == 0) return result;
+    if (is_space(fc)) {
+      if (!flag_eof && !skip_space(in)) flag_eof = true;
+      continue;
+    }
+    if (fc != '%' || *f == '%') {
+      if (fc == '%') ++f;
+      int c = in.get();
+      if (c == fc) continue;
+      return in.unget(c) == EOF ? at_end() : result;
+    }
+
+    // A directive: [*][n$ then again [*]] [width] [h|l|L] conversion.
+    bool stow;
+    u32 w;
+    for (;;) {
+      stow = *f != '*';
+      if (!stow) ++f;
+      w = decimal(f, no_width);
+      if (*f != '$') break;
+      ++f;
+      if (checked == positions::unchecked)
+        checked = positions_well_formed(format)
+                      ? positions::well_formed
+                      : positions::malformed;
+      // Argument 0 names nothing: a format error like any other.
+      if (checked == positions::malformed || w == 0) return EOF;
+      args.select(w);
+    }
+    int width = w == 0 ? no_width : int(w);
+    int size = 0;
+    if (*f == 'l' || *f == 'h' || *f == 'L') size = *f++;
+    int type = *f++;
+    if (type == 0) return EOF;
+    if (type == '[') {
+      const char* after = setup(reinterpret_cast<const char*>(f), set);
+      if (after == nullptr) return EOF;
+      f = reinterpret_cast<const byte*>(after);
+    }
+    if (type != 'n' && type != 'c' && type != '[' && type != 'C' && !flag_eof &&
+        !skip_space(in))
+      return at_end();
+
+    int matched;
+    switch (type) {
+      case 'C': case 'S':
+        matched = wstring(in, args, stow, type, width);
+        break;
+      case 'c': case 's': case '[':
+        matched = string(in, args, stow, type, width, &set);
+        break;
+      case 'n':
+        if (stow) {
+          void* p = args.next();
+          if (size == 'h') *static_cast<short*>(p) = short(chcount);
+          else *static_cast<int*>(p) = chcount;
+        }
+        continue;
+      default:
+        // %D, %O, %X, %E, %F, %G read like their lower-case forms and, in
+        // the compatibility mode, assign a long or a double.
+        if (amber::ctype::class_of(type) & amber::ctype::upper) {
+          type = amber::ctype::conv_of(type);
+          if (_lib_version == 0) size = 'l';
+        }
+        matched = number(in, args, stow, type, width, size);
+        break;
+    }
+    if (matched == 0) return flag_eof ? at_end() : result;
+    result += stow;
+  }
+}
+
+}  // namespace
+
+}  // namespace scan
+
+extern "C" int _doscan(FILE* stream, const char* format, __builtin_va_list ap) {
+  using namespace scan;
+  if (!stdio::has(stream, _IOREAD | _IORW)) {
+    errno = EBADF;
+    return EOF;
+  }
+  const bool text = is_string_source(stream);
+  // An update stream that is writing gives its output to the descriptor
+  // before it turns to reading, so that neither is lost.
+  if (!text && stdio::exactly(stream, _IOREAD | _IOWRT, _IOWRT) &&
+      fflush(stream) == EOF)
+    return EOF;
+  chcount = 0;
+  flag_eof = false;
+  source in(stream, text);
+  arguments args{ap, ap};
+  return run(in, format, args);
+}
