@@ -69,8 +69,9 @@ int run(source& in, const char* format, arguments& args) {
         checked = positions_well_formed(format)
                       ? positions::well_formed
                       : positions::malformed;
-      // Argument 0 names nothing: a format error like any other.
-      if (checked == positions::malformed || w == 0) return EOF;
+      // Argument 0 names nothing, and a number beyond any list is not one:
+      // format errors like any other.
+      if (checked == positions::malformed || w == 0 || w == no_width) return EOF;
       args.select(w);
     }
     int width = w == 0 ? no_width : int(w);
