@@ -74,11 +74,12 @@ int run(source& in, const char* format, arguments& args) {
       if (checked == positions::malformed || w == 0 || w == no_width) return EOF;
       args.select(w);
     }
-    int width = w == 0 ? no_width : int(w);
     int size = 0;
     if (*f == 'l' || *f == 'h' || *f == 'L') size = *f++;
     int type = *f++;
     if (type == 0) return EOF;
+    // No width: as many characters as match, or one for %c and %C.
+    int width = w != 0 ? int(w) : type == 'c' || type == 'C' ? 1 : no_width;
     if (type == '[') {
       const char* after = setup(reinterpret_cast<const char*>(f), set);
       if (after == nullptr) return EOF;

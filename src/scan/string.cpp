@@ -7,7 +7,6 @@ namespace scan {
 int string(source& in, arguments& args, bool stow, int type, int width,
            const scan_set* set) {
   byte* out = stow ? static_cast<byte*>(args.next()) : nullptr;
-  if (type == 'c' && width == no_width) width = 1;
   int n = 0;
   int c = in.get();
   while (c != EOF) {

@@ -62,7 +62,6 @@ int nextwc(source& in, u32& wc) {
 
 int wstring(source& in, arguments& args, bool stow, int type, int width) {
   u32* out = stow ? static_cast<u32*>(args.next()) : nullptr;
-  if (type == 'C' && width == no_width) width = 1;
   int n = 0;
   for (;;) {
     u32 wc;
