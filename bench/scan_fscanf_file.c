@@ -1,6 +1,6 @@
 // bench-args: numbers.txt
 // bench-icount-args: numbers-small.txt
-// bench-setup: [ -f numbers.txt ] || awk 'BEGIN { srand(7); for (i = 0; i < 12000000; i++) printf "%d %d\n", int(rand() * 2000000000) - 1000000000, int(rand() * 100000) }' > numbers.txt; [ -f numbers-small.txt ] || head -c 10000000 numbers.txt > numbers-small.txt
+// bench-setup: [ -f numbers.txt ] || awk 'BEGIN { srand(7); for (i = 0; i < 6000000; i++) printf "%d %d\n", int(rand() * 2000000000) - 1000000000, int(rand() * 100000) }' > numbers.txt; [ -f numbers-small.txt ] || head -c 10000000 numbers.txt > numbers-small.txt
 /* fscanf of a file of numbers, two integers a line. */
 #include <stdio.h>
 

@@ -12,11 +12,19 @@ namespace {
 
 bool is_space(int c) { return amber::ctype::class_of(c) & amber::ctype::space; }
 
-// Input white space; false when it ran up to end of input.
-bool skip_space(source& in) {
-  int c;
-  do c = in.get(); while (c != EOF && is_space(c));
-  return in.unget(c) != EOF;
+// Input white space; false when it ran up to end of input. Runs in the
+// buffer are passed over at once; the slow get refills it.
+template <class Source> bool skip_space(Source& in) {
+  for (;;) {
+    const byte* p = in.bytes();
+    const int n = in.available();
+    int k = 0;
+    while (k < n && is_space(p[k])) ++k;
+    in.take(k);
+    if (k < n) return Source::is_text ? p[k] != 0 : true;
+    int c = in.get();
+    if (c == EOF || !is_space(c)) return in.unget(c) != EOF;
+  }
 }
 
 // A decimal number at p, saturating at `limit`; p moves past its digits.
@@ -33,7 +41,7 @@ u32 decimal(const byte*& p, u32 limit) {
 // first directive that names one.
 enum class positions : u8 { unchecked, well_formed, malformed };
 
-int run(source& in, const char* format, arguments& args) {
+template <class Source> int run(Source& in, const char* format, arguments& args) {
   const byte* f = reinterpret_cast<const byte*>(format);
   int result = 0;
   scan_set set;
@@ -137,7 +145,11 @@ extern "C" int _doscan(FILE* stream, const char* format, __builtin_va_list ap) {
     return EOF;
   chcount = 0;
   flag_eof = false;
-  source in(stream, text);
   arguments args{ap, ap};
+  if (text) {
+    string_source in(stream);
+    return run(in, format, args);
+  }
+  stream_source in(stream);
   return run(in, format, args);
 }

@@ -46,9 +46,13 @@ bool positions_well_formed(const char* format);
 
 // Each returns the number of items matched (0: the field matched nothing),
 // storing through the next argument when `stow` is set.
-int number(source& in, arguments& args, bool stow, int type, int width, int size);
-int string(source& in, arguments& args, bool stow, int type, int width,
+// Each is built for both kinds of source.
+template <class Source>
+int number(Source& in, arguments& args, bool stow, int type, int width, int size);
+template <class Source>
+int string(Source& in, arguments& args, bool stow, int type, int width,
            const scan_set* set);
-int wstring(source& in, arguments& args, bool stow, int type, int width);
+template <class Source>
+int wstring(Source& in, arguments& args, bool stow, int type, int width);
 
 }  // namespace scan

@@ -45,7 +45,8 @@ struct field_text {
 
 }  // namespace
 
-int number(source& in, arguments& args, bool stow, int type, int width, int size) {
+template <class Source>
+int number(Source& in, arguments& args, bool stow, int type, int width, int size) {
   unsigned base;
   bool floating = false;
   switch (type) {
@@ -93,6 +94,42 @@ int number(source& in, arguments& args, bool stow, int type, int width, int size
   field_text text;
   u32 value = 0;
   int digits = 0;
+  if (!floating) {
+    // Integers are converted as they are read (wrapping, unchecked); only
+    // the field's length is kept, not its text.
+    while (open) {
+      unsigned d = digit_of(c);
+      if (d >= base) break;
+      if (digits == longest_field) return errno = ERANGE, 0;
+      value = value * base + d;
+      ++digits;
+      if (--width == 0) {
+        pending = false;
+        break;
+      }
+      // The run of digits in the buffer, up to the width and the longest
+      // field; a string's zero byte is no digit.
+      const byte* p = in.bytes();
+      const int room = amber::min(amber::min(in.available(), width), longest_field - digits);
+      int k = 0;
+      for (; k < room && (d = num::digit_value(p[k])) < base; ++k) value = value * base + d;
+      in.take(k);
+      digits += k;
+      width -= k;
+      if (width == 0) {
+        pending = false;
+        break;
+      }
+      c = in.get();
+    }
+    if (stow && digits > 0) {
+      if (negative) value = 0u - value;
+      if (size == 'h') store<short>(args, short(value));
+      else store<int>(args, int(value));
+    }
+    if (pending && in.unget(c) == EOF) flag_eof = true;
+    return digits;
+  }
   bool point = false, exponent = false;
   const int decimal_point = _numeric[0];
   // `width` counts the characters the field may still take, c included;
@@ -100,12 +137,8 @@ int number(source& in, arguments& args, bool stow, int type, int width, int size
   // never looks beyond its width.
   while (open) {
     unsigned d = digit_of(c);
-    if (d < 10 || (base == 16 && d < 16)) {
-      if (d >= base) break;
-      if (!floating && stow) value = value * base + d;
+    if (d < 10) {
       ++digits;
-    } else if (!floating) {
-      break;
     } else if (c == decimal_point && !point) {
       point = true;
     } else if ((c == 'e' || c == 'E') && digits > 0 && !exponent && width > 1) {
@@ -147,26 +180,23 @@ int number(source& in, arguments& args, bool stow, int type, int width, int size
   }
 
   if (stow && digits > 0) {
-    if (floating) {
-      const char* s = text.terminated();
-      if (size == 'L') {
-        long double v = strtold(s, nullptr);
-        store<long double>(args, negative ? -v : v);
-      } else {
-        double v = atof(s);
-        if (negative) v = -v;
-        if (size == 'l') store<double>(args, v);
-        else store<float>(args, float(v));
-      }
+    const char* s = text.terminated();
+    if (size == 'L') {
+      long double v = strtold(s, nullptr);
+      store<long double>(args, negative ? -v : v);
     } else {
-      if (negative) value = 0u - value;
-      if (size == 'h') store<short>(args, short(value));
-      else store<int>(args, int(value));
+      double v = atof(s);
+      if (negative) v = -v;
+      if (size == 'l') store<double>(args, v);
+      else store<float>(args, float(v));
     }
   }
   // The byte that ended the field is given back.
   if (pending && in.unget(c) == EOF) flag_eof = true;
   return digits;
 }
+
+template int number(string_source& in, arguments& args, bool stow, int type, int width, int size);
+template int number(stream_source& in, arguments& args, bool stow, int type, int width, int size);
 
 }  // namespace scan

@@ -26,17 +26,18 @@ inline bool is_string_source(const FILE* f) {
   return (f->_flag & (_IOREAD | _IOWRT | _IORW)) == string_mark;
 }
 
-class source {
+// The engine is built once for each kind of source, so that the per-byte
+// path carries no test of which one it reads.
+template <bool Text> class source {
  public:
-  source(FILE* f, bool text) : f_(f), text_(text) {}
+  static constexpr bool is_text = Text;
 
-  FILE* stream() const { return f_; }
-  bool text() const { return text_; }
+  explicit source(FILE* f) : f_(f) {}
 
   // The next byte as 0-255, or EOF.
   int get() {
     ++chcount;
-    if (text_) {
+    if constexpr (Text) {
       byte c = *f_->_ptr;
       if (c == 0) return EOF;  // end of input; _ptr stays on the zero byte
       ++f_->_ptr;
@@ -49,7 +50,7 @@ class source {
   int unget(int c) {
     --chcount;
     if (c == EOF) return EOF;
-    if (text_) {
+    if constexpr (Text) {
       --f_->_ptr;
     } else {
       *--f_->_ptr = byte(c);
@@ -58,22 +59,35 @@ class source {
     return c;
   }
 
+  // Runs of bytes are taken straight from the buffer: bytes() is where the
+  // next one lies, available() how many may be looked at there without a
+  // call (a string source has no count: the caller stops at its zero byte),
+  // and take(n) consumes n of them.
+  const byte* bytes() const { return f_->_ptr; }
+  int available() const {
+    if constexpr (Text) return 2147483647;
+    else return f_->_cnt > 0 ? f_->_cnt : 0;
+  }
+  void take(int n) {
+    f_->_ptr += n;
+    if constexpr (!Text) f_->_cnt -= n;
+    chcount += n;
+  }
+
   // A look-ahead get that never refills the buffer: with the buffer empty
   // it reads one byte straight from the descriptor.
   int readchar() {
-    if (text_ || f_->_cnt > 0) return get();
+    if (Text || f_->_cnt > 0) return get();
     ++chcount;
     byte b;
     return _read(f_->_file, &b, 1) == 1 ? b : EOF;
   }
 
-  // Bytes that may be taken at _ptr without a call: the buffered count of a
-  // stream; a string source has no count and is read to its zero byte.
-  int buffered() const { return f_->_cnt; }
-
  private:
   FILE* f_;
-  bool text_;
 };
+
+using string_source = source<true>;
+using stream_source = source<false>;
 
 }  // namespace scan

@@ -16,7 +16,7 @@ inline constexpr int invalid = 0;
 // Reads one character into wc; the result is its length in bytes, or
 // end_of_input, or invalid (the offending byte is given back, the bytes
 // before it stay consumed).
-int nextwc(source& in, u32& wc) {
+template <class Source> int nextwc(Source& in, u32& wc) {
   int c = in.get();
   if (c == EOF) return end_of_input;
   const mb::code_set cs = mb::current();
@@ -60,7 +60,8 @@ int nextwc(source& in, u32& wc) {
 
 }  // namespace
 
-int wstring(source& in, arguments& args, bool stow, int type, int width) {
+template <class Source>
+int wstring(Source& in, arguments& args, bool stow, int type, int width) {
   u32* out = stow ? static_cast<u32*>(args.next()) : nullptr;
   int n = 0;
   for (;;) {
@@ -83,5 +84,8 @@ int wstring(source& in, arguments& args, bool stow, int type, int width) {
   if (out && type == 'S') out[n] = 0;
   return 1;
 }
+
+template int wstring(string_source& in, arguments& args, bool stow, int type, int width);
+template int wstring(stream_source& in, arguments& args, bool stow, int type, int width);
 
 }  // namespace scan
