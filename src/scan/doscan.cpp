@@ -14,7 +14,16 @@ bool is_space(int c) { return amber::ctype::class_of(c) & amber::ctype::space; }
 
 // Input white space; false when it ran up to end of input. Runs in the
 // buffer are passed over at once; the slow get refills it.
-template <class Source> bool skip_space(Source& in) {
+template <class Source> [[gnu::noinline]] bool skip_more_space(Source& in);
+
+template <class Source> [[gnu::always_inline]] inline bool skip_space(Source& in) {
+  // Most often the next byte is already no space.
+  const byte* p = in.bytes();
+  if (in.available() > 0 && !is_space(*p) && (!Source::is_text || *p != 0)) return true;
+  return skip_more_space(in);
+}
+
+template <class Source> bool skip_more_space(Source& in) {
   for (;;) {
     const byte* p = in.bytes();
     const int n = in.available();
@@ -36,6 +45,25 @@ u32 decimal(const byte*& p, u32 limit) {
   }
   return n;
 }
+
+// What a conversion character reads. %c, %[ and %C take input white space
+// as characters; %n reads nothing; every other character goes to the
+// numeric reader, which refuses those that are no numeric conversion.
+enum class field : u8 { number, chars, string, wide_chars, wide_string, count };
+
+struct field_table {
+  field of[256];
+  constexpr field_table() : of{} {
+    for (field& f : of) f = field::number;
+    of['c'] = field::chars;
+    of['['] = field::chars;
+    of['s'] = field::string;
+    of['C'] = field::wide_chars;
+    of['S'] = field::wide_string;
+    of['n'] = field::count;
+  }
+};
+inline constexpr field_table fields;
 
 // How a directive's argument number is checked: once per call, at the
 // first directive that names one.
@@ -93,26 +121,29 @@ template <class Source> int run(Source& in, const char* format, arguments& args)
       if (after == nullptr) return EOF;
       f = reinterpret_cast<const byte*>(after);
     }
-    if (type != 'n' && type != 'c' && type != '[' && type != 'C' && !flag_eof &&
-        !skip_space(in))
-      return at_end();
+    const field kind = fields.of[type];
+    if (kind != field::count) {
+      if (kind != field::chars && kind != field::wide_chars && !flag_eof &&
+          !skip_space(in))
+        return at_end();
+    }
 
     int matched;
-    switch (type) {
-      case 'C': case 'S':
+    switch (kind) {
+      case field::wide_chars: case field::wide_string:
         matched = wstring(in, args, stow, type, width);
         break;
-      case 'c': case 's': case '[':
+      case field::chars: case field::string:
         matched = string(in, args, stow, type, width, &set);
         break;
-      case 'n':
+      case field::count:
         if (stow) {
           void* p = args.next();
           if (size == 'h') *static_cast<short*>(p) = short(chcount);
           else *static_cast<int*>(p) = chcount;
         }
         continue;
-      default:
+      case field::number:
         // %D, %O, %X, %E, %F, %G read like their lower-case forms and, in
         // the compatibility mode, assign a long or a double.
         if (amber::ctype::class_of(type) & amber::ctype::upper) {

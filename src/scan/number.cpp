@@ -112,12 +112,23 @@ int number(Source& in, arguments& args, bool stow, int type, int width, int size
       const byte* p = in.bytes();
       const int room = amber::min(amber::min(in.available(), width), longest_field - digits);
       int k = 0;
-      for (; k < room && (d = num::digit_value(p[k])) < base; ++k) value = value * base + d;
+      if (base == 10) {
+        for (; k < room && (d = num::digit_value(p[k])) < 10; ++k) value = value * 10 + d;
+      } else {
+        for (; k < room && (d = num::digit_value(p[k])) < base; ++k) value = value * base + d;
+      }
       in.take(k);
       digits += k;
       width -= k;
       if (width == 0) {
         pending = false;
+        break;
+      }
+      if (k < room) {
+        // Ended on a byte still in the buffer, which stays unread; a
+        // string's zero byte is its end of input.
+        pending = false;
+        if (Source::is_text && p[k] == 0) flag_eof = true;
         break;
       }
       c = in.get();
