@@ -2,12 +2,12 @@
 // fields are collected as text and handed to atof or strtold.
 #include <errno.h>
 #include <locale.h>
+#include <stdlib.h>
 
 #include "frame/lib_version.h"
 #include "ctype/table.h"
 #include "numeric/digit_value.h"
 #include "scan/engine.h"
-#include "scan/floats.h"
 
 namespace scan {
 
