@@ -14,7 +14,7 @@ bool is_space(int c) { return amber::ctype::class_of(c) & amber::ctype::space; }
 
 // Input white space; false when it ran up to end of input. Runs in the
 // buffer are passed over at once; the slow get refills it.
-template <class Source> [[gnu::noinline]] bool skip_more_space(Source& in);
+template <class Source> bool skip_more_space(Source& in);
 
 template <class Source> [[gnu::always_inline]] inline bool skip_space(Source& in) {
   // Most often the next byte is already no space.
@@ -23,7 +23,7 @@ template <class Source> [[gnu::always_inline]] inline bool skip_space(Source& in
   return skip_more_space(in);
 }
 
-template <class Source> bool skip_more_space(Source& in) {
+template <class Source> [[gnu::always_inline]] inline bool skip_more_space(Source& in) {
   for (;;) {
     const byte* p = in.bytes();
     const int n = in.available();
