@@ -60,15 +60,18 @@ template <class Source>
     const byte* p = in.bytes();
     const byte* q = p + (*p == '-' || *p == '+');
     if (!(*q == '0' && (type == 'i' || type == 'x'))) {
-      const byte* first = q;
       u32 value = 0;
       unsigned d;
-      while (q - first <= longest_field && (d = num::digit_value(*q)) < base) {
-        value = value * base + d;
-        ++q;
+      int digits = 0;
+      if (base == 10) {
+        for (; digits <= longest_field && (d = num::digit_value(q[digits])) < 10; ++digits)
+          value = value * 10 + d;
+      } else {
+        for (; digits <= longest_field && (d = num::digit_value(q[digits])) < base; ++digits)
+          value = value * base + d;
       }
-      const int digits = int(q - first);
       if (digits > 0 && digits <= longest_field) {
+        q += digits;
         in.take(int(q - p));
         if (Source::is_text && *q == 0) flag_eof = true;
         if (stow) {
