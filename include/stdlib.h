@@ -73,6 +73,13 @@ char *l64a(long value);
 long _a64l(const char *s);
 long a64l(const char *s);
 
+/* The pseudo-random generator. */
+int rand(void);
+void srand(unsigned seed);
+
+/* The strings of a vector joined into one allocated command string. */
+char *argvtostr(char **argv);
+
 #ifdef __cplusplus
 }
 #endif

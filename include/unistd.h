@@ -90,6 +90,14 @@ unsigned alarm(unsigned seconds);
 int _stime(const time_t *t);
 int stime(const time_t *t);
 
+/* Record locks relative to the current position. */
+#define F_ULOCK 0
+#define F_LOCK 1
+#define F_TLOCK 2
+#define F_TEST 3
+int _lockf(int fd, int function, off_t size);
+int lockf(int fd, int function, off_t size);
+
 #ifdef __cplusplus
 }
 #endif

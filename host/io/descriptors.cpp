@@ -1,4 +1,5 @@
-// Descriptor calls: close, seek, duplicate, pipe, sync.
+// Descriptor calls: close, seek, duplicate, pipe, sync. (dup2 is the
+// library's, built on the duplicate request of fcntl.)
 #include <errno.h>
 #include <unistd.h>
 
@@ -17,11 +18,6 @@ AMBER_WEAK_ALIAS(_lseek, lseek);
 
 extern "C" int _dup(int fd) { return result(call(nr::dup, fd)); }
 AMBER_WEAK_ALIAS(_dup, dup);
-
-extern "C" int _dup2(int fd, int target) {
-  return result(call(nr::dup2, fd, target));
-}
-AMBER_WEAK_ALIAS(_dup2, dup2);
 
 extern "C" int _pipe(int fds[2]) { return result(call(nr::pipe, fds)); }
 AMBER_WEAK_ALIAS(_pipe, pipe);
