@@ -98,6 +98,9 @@ int stime(const time_t *t);
 int _lockf(int fd, int function, off_t size);
 int lockf(int fd, int function, off_t size);
 
+/* The index of the calling terminal's entry in the login records, or -1. */
+int _abi_ttyslot(void);
+
 #ifdef __cplusplus
 }
 #endif

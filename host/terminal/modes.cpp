@@ -11,7 +11,10 @@ constexpr u32 linux_flusho = 010000;
 constexpr u32 shared_lflags = 07777 | PENDIN | IEXTEN;
 constexpr u32 shared_iflags = 037777;
 constexpr u32 shared_oflags = 0177777;
-constexpr u32 shared_cflags = 07777;
+// The control bits, and the input speed code in bits 16-19 (the low bits of
+// Linux's CIBAUD field, which sits at the same place).
+constexpr u32 input_speed = 0xF0000;
+constexpr u32 shared_cflags = 07777 | input_speed;
 
 struct Slot {
   signed char system_slot;
