@@ -32,6 +32,7 @@ static int reader(int err_fd, const char *prompt) {
   FILE *tty;
   struct termios t;
   if (fd < 0) return 64;
+  _alarm(10); /* a reader left waiting ends instead of hanging the test */
   r = getpass(prompt);
   if (!r || strcmp(r, "secretpa") != 0) failed |= 1;
   tty = fopen("/dev/tty", "r");
