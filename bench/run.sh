@@ -12,6 +12,8 @@
 #                                default: the timed arguments
 #   // bench-setup: COMMAND      run once in the work directory beforehand
 #   // bench-libs: -lm           extra link options for glibc and musl
+#   // bench-show: yes           print the last line of the timed run's
+#                                output (memory figures, for example)
 # Set BENCH_NO_ICOUNT=1 to skip the instruction counts.
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -37,10 +39,10 @@ field() { sed -n "s|^// $1: ||p" "$2" | head -n 1; }
 
 now() { date +%s.%N; }
 
-# elapsed SECONDS for: run CMD...
+# elapsed SECONDS for: run CMD...; the output is kept in $out/work/last.out
 timed() {
   t0=$(now)
-  "$@" >/dev/null
+  "$@" >"$out/work/last.out"
   t1=$(now)
   echo "$t0 $t1" | awk '{ printf "%.3f", $2 - $1 }'
 }
@@ -62,6 +64,7 @@ for name in "$@"; do
   [ -n "$iargs" ] || iargs=$args
   setup=$(field bench-setup "$src")
   libs=$(field bench-libs "$src")
+  show=$(field bench-show "$src")
   "$build/bin/amber-cc" -O2 -o "$out/$name.amber" "$src"
   gcc -m32 -O2 -o "$out/$name.glibc" "$src" $libs
   [ $have_musl = no ] || "$musl_cc" -O2 -o "$out/$name.musl" "$src" $libs
@@ -78,7 +81,9 @@ for name in "$@"; do
       ins=$(icount "$out/$name.$lib" $iargs)
     fi
     eval "secs_$lib=\$secs ins_$lib=\$ins"
-    printf '%-22s %-6s %10s %14s\n' "$name" $lib "$secs" "$ins"
+    printf '%-22s %-6s %10s %14s' "$name" $lib "$secs" "$ins"
+    if [ -n "$show" ]; then printf '   %s' "$(tail -n 1 "$out/work/last.out")"; fi
+    printf '\n'
   done
   printf '%-22s %-6s %10s %14s\n' "$name" "/glibc" "$(ratio "$secs_amber" "$secs_glibc")" "$(ratio "$ins_amber" "$ins_glibc")"
   [ $have_musl = no ] || printf '%-22s %-6s %10s %14s\n' "$name" "/musl" "$(ratio "$secs_amber" "$secs_musl")" "$(ratio "$ins_amber" "$ins_musl")"

@@ -73,6 +73,22 @@ char *l64a(long value);
 long _a64l(const char *s);
 long a64l(const char *s);
 
+/* Floating conversion. */
+double atof(const char *s);
+double strtod(const char *s, char **end);
+long double strtold(const char *s, char **end);
+char *_abi_ecvt(double value, int ndigit, int *decpt, int *sign);
+char *_abi_fcvt(double value, int ndigit, int *decpt, int *sign);
+char *_abi_ecvtl(long double value, int ndigit, int *decpt, int *sign);
+char *_abi_fcvtl(long double value, int ndigit, int *decpt, int *sign);
+char *_gcvtl(long double value, int ndigit, char *buf);
+
+/* Sorting and searching sorted arrays. */
+void qsort(void *base, size_t nel, size_t width,
+           int (*compar)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t nel, size_t width,
+              int (*compar)(const void *, const void *));
+
 /* The pseudo-random generator. */
 int rand(void);
 void srand(unsigned seed);

@@ -44,6 +44,8 @@ struct tm *_getdate(const char *text);
 struct tm *getdate(const char *text);
 extern int _getdate_err;
 extern int getdate_err;
+/* The clock-tick rate from the environment variable HZ, or 0. */
+int _abi_gethz(void);
 
 /* The zone: standard and daylight-saving names, seconds west of UTC of
    standard and of daylight-saving time, and whether the zone has

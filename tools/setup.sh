@@ -1,6 +1,7 @@
 #!/bin/sh
 # Make sure the machine can build amber: gcc/g++ able to compile and link
-# 32-bit programs, CMake and Ninja; valgrind and the musl peer for the
+# 32-bit programs, CMake and Ninja; the compiled zone files of tzdata,
+# which TZ=:Area/City reads; valgrind and the musl peer for the
 # benchmarks. Installs what is missing with apt-get when run as root, and
 # otherwise says the exact command. 32-bit support is decided by building a
 # small C and C++ program with -m32, since gcc without multilib still prints
@@ -28,6 +29,7 @@ need=
 can_build_32bit || need="$need g++-multilib"
 command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
+[ -f /usr/share/zoneinfo/America/New_York ] || need="$need tzdata"
 bench=${AMBER_SETUP_BENCH:-0}
 if [ "$bench" = 1 ]; then
   command -v valgrind >/dev/null 2>&1 || need="$need valgrind"

@@ -5,8 +5,26 @@
 
 using namespace host::alloc;
 
+namespace {
+
+void* take(size_t n, bool& zeroed) {
+  if (n <= small_limit) {
+    zeroed = false;
+    return take_small(n);
+  }
+  if (n > largest_request) {
+    set_no_memory();
+    return nullptr;
+  }
+  return take_large(n, zeroed);
+}
+
+}  // namespace
+
 extern "C" void* malloc(size_t n) {
-  return n <= small_limit ? take_small(n) : map_large(n);
+  if (n <= small_limit) return take_small(n);
+  bool zeroed;
+  return take(n, zeroed);
 }
 
 extern "C" void free(void* p) {
@@ -14,8 +32,8 @@ extern "C" void free(void* p) {
   Header* h = header_of(p);
   if ((h->tag & tag_kind_mask) == tag_small_used)
     give_small(p, h);
-  else if (h->tag == tag_large)
-    free_large(p, h);
+  else if (is_large(h))
+    give_large(p, h);
   // Anything else is not a live block (already freed, or never ours).
 }
 
@@ -25,42 +43,42 @@ extern "C" void* calloc(size_t count, size_t size) {
     set_no_memory();
     return nullptr;
   }
-  if (n > small_limit) return map_large(n);  // fresh pages are zero
-  void* p = take_small(n);
-  if (p) __builtin_memset(p, 0, n);
+  bool zeroed;
+  void* p = take(n, zeroed);
+  if (p && !zeroed) __builtin_memset(p, 0, n);
   return p;
 }
 
-namespace {
+namespace host::alloc {
 
-void* move_block(void* p, Header* h, size_t n) {
+void* move_block(void* p, Header* h, usize n) {
   void* q = malloc(n);
   if (!q) return nullptr;  // the old block stays valid
-  size_t keep = usable_size(h);
+  usize keep = usable_size(h);
   __builtin_memcpy(q, p, keep < n ? keep : n);
   free(p);
   return q;
 }
 
-}  // namespace
+}  // namespace host::alloc
 
 extern "C" void* realloc(void* p, size_t n) {
   if (!p) return malloc(n);
   Header* h = header_of(p);
-  if (h->tag == tag_large) {
-    // Shrunk well below a mapping's worth: a small block wastes less.
-    if (n <= small_limit / 2) return move_block(p, h, n);
+  if (is_large(h)) {
+    if (n > largest_request) {
+      set_no_memory();
+      return nullptr;
+    }
     return resize_large(p, h, n);
   }
   if ((h->tag & tag_kind_mask) != tag_small_used) return nullptr;
   size_t have = usable_size(h);
   if (n <= have) {
     // Shrinking keeps the block unless it would stay less than half used.
-    if (n >= have / 2 || h->size <= 32) return p;
+    if (n >= have / 2 || have <= 24) return p;
     void* q = move_block(p, h, n);
     return q ? q : p;
   }
-  if (n <= small_limit && grow_in_place(h, class_of_block(n + header_bytes)))
-    return p;
   return move_block(p, h, n);
 }

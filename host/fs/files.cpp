@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "fs/open_flags.h"
+#include "io/descriptor_modes.h"
 #include "kernel/syscall.h"
 #include "root/root.h"
 #include "support/export.h"
@@ -22,13 +23,19 @@ extern "C" int _open(const char* path, int flags, ...) {
     __builtin_va_end(ap);
   }
   Path p(path);
-  return result(call(nr::open, p.get(), flags::to_linux(flags), mode));
+  i32 fd = call(nr::open, p.get(), flags::to_linux(flags), mode);
+  if (failed(fd)) return fail(fd);
+  modes::opened(fd, flags);
+  return fd;
 }
 AMBER_WEAK_ALIAS(_open, open);
 
 extern "C" int _creat(const char* path, mode_t mode) {
   Path p(path);
-  return result(call(nr::creat, p.get(), mode));
+  i32 fd = call(nr::creat, p.get(), mode);
+  if (failed(fd)) return fail(fd);
+  modes::opened(fd, O_WRONLY);
+  return fd;
 }
 AMBER_WEAK_ALIAS(_creat, creat);
 

@@ -3,12 +3,20 @@
 #include <errno.h>
 #include <unistd.h>
 
+#include "io/descriptor_modes.h"
 #include "kernel/syscall.h"
 #include "support/export.h"
 
 using namespace host;
 
-extern "C" int _close(int fd) { return result(call(nr::close, fd)); }
+// A closed descriptor forgets its modes even when close reports an error:
+// the descriptor is released either way.
+extern "C" int _close(int fd) {
+  constexpr i32 linux_ebadf = -9;  // it was not open
+  i32 r = call(nr::close, fd);
+  if (r != linux_ebadf) modes::forgotten(fd);
+  return result(r);
+}
 AMBER_WEAK_ALIAS(_close, close);
 
 extern "C" off_t _lseek(int fd, off_t offset, int whence) {
@@ -16,8 +24,19 @@ extern "C" off_t _lseek(int fd, off_t offset, int whence) {
 }
 AMBER_WEAK_ALIAS(_lseek, lseek);
 
-extern "C" int _dup(int fd) { return result(call(nr::dup, fd)); }
+extern "C" int _dup(int fd) {
+  i32 r = call(nr::dup, fd);
+  if (failed(r)) return fail(r);
+  modes::duplicated(fd, r);
+  return r;
+}
 AMBER_WEAK_ALIAS(_dup, dup);
 
-extern "C" int _pipe(int fds[2]) { return result(call(nr::pipe, fds)); }
+extern "C" int _pipe(int fds[2]) {
+  i32 r = call(nr::pipe, fds);
+  if (failed(r)) return fail(r);
+  modes::forgotten(fds[0]);
+  modes::forgotten(fds[1]);
+  return r;
+}
 AMBER_WEAK_ALIAS(_pipe, pipe);

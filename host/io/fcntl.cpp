@@ -5,6 +5,7 @@
 #include <fcntl.h>
 
 #include "fs/open_flags.h"
+#include "io/descriptor_modes.h"
 #include "kernel/syscall.h"
 #include "kernel/user_copy.h"
 #include "support/export.h"
@@ -72,16 +73,25 @@ extern "C" int _fcntl(int fd, int cmd, ...) {
   unsigned long arg = __builtin_va_arg(ap, unsigned long);
   __builtin_va_end(ap);
   switch (cmd) {
-    case F_DUPFD:
+    case F_DUPFD: {
+      i32 r = call(nr::fcntl, fd, cmd, arg);
+      if (failed(r)) return fail(r);
+      modes::duplicated(fd, r);
+      return r;
+    }
     case F_GETFD:
     case F_SETFD:
       return result(call(nr::fcntl, fd, cmd, arg));
     case F_GETFL: {
       i32 r = call(nr::fcntl, fd, F_GETFL, 0);
-      return failed(r) ? fail(r) : flags::to_system(r);
+      return failed(r) ? fail(r) : modes::reported(fd, flags::to_system(r));
     }
-    case F_SETFL:
-      return result(call(nr::fcntl, fd, F_SETFL, flags::to_linux(arg)));
+    case F_SETFL: {
+      i32 r = call(nr::fcntl, fd, F_SETFL, flags::to_linux(arg));
+      if (failed(r)) return fail(r);
+      modes::set_by_fcntl(fd, int(arg));
+      return r;
+    }
     case F_SETLK:
       return lock(fd, linux_fcntl::setlk, reinterpret_cast<void*>(arg));
     case F_SETLKW:

@@ -94,6 +94,11 @@ Disposition& disposition(int s) {
   return d;
 }
 
+// The kernel's action and the dispatcher's table change together: the
+// signal is held in the kernel around the two steps, so one that arrives
+// meanwhile waits and meets the new disposition, never a kernel action of
+// the new one with the table of the old (which would drop it). SIGSEGV is
+// never held; its kernel action is always the dispatcher.
 int install(int s, const Disposition& d) {
   int l = to_linux(s);
   if (l == 0) {
@@ -101,11 +106,16 @@ int install(int s, const Disposition& d) {
     return -1;
   }
   kernel_sigaction k = action_for(s, d);
+  const bool hold = l != linux_segv;
+  linux_mask bit = linux_mask(1) << (l - 1), old = 0;
+  if (hold) call(nr::rt_sigprocmask, linux_block, &bit, &old, sizeof bit);
   i32 r = kernel_action(l, &k, nullptr);
-  if (failed(r)) return fail(r);
-  loaded[s] = true;
-  table[s] = d;
-  return 0;
+  if (!failed(r)) {
+    loaded[s] = true;
+    table[s] = d;
+  }
+  if (hold) call(nr::rt_sigprocmask, linux_setmask, &old, nullptr, sizeof old);
+  return failed(r) ? fail(r) : 0;
 }
 
 int set_tap(int s, tap_fn t) {

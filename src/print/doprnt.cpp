@@ -7,6 +7,7 @@
 #include "print/argument_kinds.h"
 #include "print/arguments.h"
 #include "print/compose.h"
+#include "print/convert_float.h"
 #include "print/convert_integer.h"
 #include "print/convert_text.h"
 #include "print/output.h"
@@ -172,9 +173,8 @@ extern "C" int _doprnt(const char* format, __builtin_va_list ap, FILE* stream) {
           goto next;
         }
         case 'e': case 'E': case 'f': case 'g': case 'G':
-          // The floating conversions are not built yet: the argument is
-          // consumed so that later arguments stay in place.
-          c.args.skip(d.has(big_l_letter) ? 12 : 8);
+          d.conversion = char(ch);
+          if (!store_float(o, d, c.args)) return -1;
           goto next;
         default:
           break;  // not part of a directive: the text resumes at it

@@ -21,9 +21,9 @@ extern "C" {
 
 int fseek(FILE* f, long offset, int origin) {
   if (has(f, _IOREAD)) {
-    // Count from the next unread byte, not from the end of what was read.
-    if (origin == SEEK_CUR && f->_base != nullptr && !has(f, _IONBF))
-      offset -= f->_cnt;
+    // Count from the next unread byte, not from the end of what was read;
+    // on an unbuffered stream the unread bytes are those pushed back.
+    if (origin == SEEK_CUR && f->_base != nullptr) offset -= f->_cnt;
   } else if (has(f, _IORW | _IOWRT)) {
     if (fflush(f) == EOF) return -1;
   }

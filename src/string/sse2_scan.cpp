@@ -207,7 +207,10 @@ namespace {
   const auto* s = static_cast<const u8*>(area);
   const u8 want = static_cast<u8>(c);
   const v16 cv = vec::splat(want);
-  auto within = [&](const u8* at) { return at && at < s + n ? const_cast<u8*>(at) : nullptr; };
+  // Offsets, not end pointers: s + n may pass the top of the address space.
+  auto within = [&](const u8* at) {
+    return at && static_cast<usize>(at - s) < n ? const_cast<u8*>(at) : nullptr;
+  };
   const u8* next;
   if (head_fits_page(s)) {
     // n > 64 here: a hit in the head lies inside the area.
@@ -240,7 +243,7 @@ void* memchr(const void* area, int c, usize n) {
   if (n - 1 < head && head_fits_page(s)) {
     const v16 cv = vec::splat(static_cast<u8>(c));
     const u8* at = in_head(s, [&](v16 v) { return v == cv; });
-    return at && at < s + n ? const_cast<u8*>(at) : nullptr;
+    return at && static_cast<usize>(at - s) < n ? const_cast<u8*>(at) : nullptr;
   }
   return memchr_rest(area, c, n);
 }

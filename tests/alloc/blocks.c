@@ -115,16 +115,25 @@ static void realloc_cases(void) {
     CHECK(p != NULL);
     free(p);
   }
-  /* A small growth of the newest block stays where it is, and shrinking a
-     little never moves. */
+  /* Growth within a block's own room stays where it is, and shrinking a
+     little never moves. A large block shrinks in place and grows back into
+     the pages it gave up. */
   {
-    unsigned char *p = malloc(40), *q;
-    fill(p, 40);
-    q = realloc(p, 90);
+    unsigned char *p = malloc(33), *q;
+    fill(p, 33);
+    q = realloc(p, 40);
     CHECK(q == p);
-    CHECK(filled(q, 40));
-    p = realloc(q, 80);
+    CHECK(filled(q, 33));
+    p = realloc(q, 30);
     CHECK(p == q);
+    free(p);
+    p = malloc(200000);
+    fill(p, 200000);
+    q = realloc(p, 100000);
+    CHECK(q == p);
+    p = realloc(q, 200000);
+    CHECK(p == q);
+    CHECK(filled(p, 100000));
     free(p);
   }
   /* A failed realloc leaves the old block intact. The size and the

@@ -56,4 +56,35 @@ C
 "$bin/amber-cc" -o child child.c || fail "compile child.c"
 out=$(env -i PATH="$PATH" "$bin/amber-run" ./child 2>&1)
 [ "$out" = 0 ] || fail "child shell saw '$out'"
+
+# At -O2 a program gets what the library's printf family does, not gcc's
+# C99 reading of the format: no folded return values, no format rewrites
+# (printf of "%s\n" to puts would crash on a null pointer). A constant
+# strlen is still folded.
+cat > printf_calls.c <<'C'
+#include <stdio.h>
+#include <string.h>
+int main(void) {
+  char b[32];
+  const char *none = 0;
+  int n;
+  n = sprintf(b, "%#.0o", 0); printf("%d[%s]\n", n, b);
+  n = sprintf(b, "%zd", 5); printf("%d[%s]\n", n, b);
+  n = sprintf(b, "%2$d %*d", 1, 2, 5, 7); printf("%d[%s]\n", n, b);
+  n = sprintf(b, "a%Cb", 0); printf("%d %d%d%d\n", n, b[0] == 'a', b[1] == 0, b[2] == 'b');
+  printf("%s\n", none);
+  return (int)strlen("four") - 4;
+}
+C
+"$bin/amber-cc" -O2 -o printf_calls printf_calls.c || fail "compile printf_calls.c"
+out=$("$bin/amber-run" ./printf_calls)
+expected='0[]
+2[zd]
+7[2     7]
+3 111
+(null)'
+[ "$out" = "$expected" ] || fail "printf family at -O2 gave '$out'"
+objdump -d printf_calls | grep -q 'call.*<strlen' && fail "a constant strlen was not folded"
+objdump -d printf_calls | grep -q 'call.*<puts' && fail "printf was rewritten to puts"
+
 exit $status

@@ -6,9 +6,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <poll.h>
 #include <unistd.h>
 
-#define STATUS_FLAGS (O_ACCMODE | O_APPEND | O_NONBLOCK | O_SYNC | O_DSYNC)
+#define STATUS_FLAGS (O_ACCMODE | O_APPEND | O_NDELAY | O_NONBLOCK | O_SYNC | O_DSYNC | O_RSYNC)
 
 static void status_flags(void) {
   static const struct {
@@ -18,7 +19,10 @@ static void status_flags(void) {
       {"read only", O_RDONLY, O_RDONLY},
       {"write, append", O_WRONLY | O_APPEND, O_WRONLY | O_APPEND},
       {"read-write, non-blocking", O_RDWR | O_NONBLOCK, O_RDWR | O_NONBLOCK},
-      {"no delay is non-blocking", O_RDWR | O_NDELAY, O_RDWR | O_NONBLOCK},
+      {"no delay comes back as no delay", O_RDWR | O_NDELAY, O_RDWR | O_NDELAY},
+      {"no delay and non-blocking", O_RDWR | O_NDELAY | O_NONBLOCK,
+       O_RDWR | O_NDELAY | O_NONBLOCK},
+      {"read synchronous", O_RDONLY | O_RSYNC, O_RDONLY | O_RSYNC},
       {"synchronous", O_WRONLY | O_SYNC, O_WRONLY | O_SYNC},
       {"data synchronous", O_RDWR | O_DSYNC, O_RDWR | O_DSYNC},
   };
@@ -40,7 +44,84 @@ static void status_flags(void) {
     CHECK_INT(O_WRONLY, _fcntl(fd, F_GETFL) & STATUS_FLAGS);
     _close(fd);
   }
+  test_case("F_SETFL sets and clears no delay as the program set it");
+  {
+    int fd = _open("flags", O_RDWR);
+    int fl;
+    CHECK_INT(0, _fcntl(fd, F_SETFL, O_NDELAY));
+    fl = _fcntl(fd, F_GETFL);
+    CHECK_INT(O_RDWR | O_NDELAY, fl & STATUS_FLAGS);
+    CHECK_INT(0, _fcntl(fd, F_SETFL, fl & ~O_NDELAY));
+    CHECK_INT(O_RDWR, _fcntl(fd, F_GETFL) & STATUS_FLAGS);
+    _close(fd);
+  }
+  test_case("F_SETFL asks for synchronous writes and gets them reported");
+  {
+    int fd = _open("flags", O_RDWR);
+    CHECK_INT(0, _fcntl(fd, F_SETFL, O_SYNC));
+    CHECK_INT(O_RDWR | O_SYNC, _fcntl(fd, F_GETFL) & STATUS_FLAGS);
+    CHECK_INT(3, _write(fd, "abc", 3));
+    CHECK_INT(0, _fcntl(fd, F_SETFL, O_DSYNC | O_APPEND));
+    CHECK_INT(O_RDWR | O_DSYNC | O_APPEND, _fcntl(fd, F_GETFL) & STATUS_FLAGS);
+    CHECK_INT(0, _fcntl(fd, F_SETFL, 0));
+    CHECK_INT(O_RDWR, _fcntl(fd, F_GETFL) & STATUS_FLAGS);
+    _close(fd);
+  }
+  test_case("a duplicate keeps the flags as set; a reused number does not");
+  {
+    int fd = _open("flags", O_RDWR | O_NDELAY), d;
+    d = _dup(fd);
+    CHECK_INT(O_RDWR | O_NDELAY, _fcntl(d, F_GETFL) & STATUS_FLAGS);
+    _close(d);
+    _close(fd);
+    fd = _open("flags", O_RDWR | O_NONBLOCK);
+    CHECK_INT(O_RDWR | O_NONBLOCK, _fcntl(fd, F_GETFL) & STATUS_FLAGS);
+    _close(fd);
+  }
   _unlink("flags");
+}
+
+/* A transfer that would block: 0 in no-delay mode, -1 and EAGAIN in
+   non-blocking mode, and a wait once the flag is cleared (the child's
+   byte arrives). */
+static void would_block(void) {
+  int p[2];
+  char c;
+  pid_t child;
+  int status;
+  CHECK_INT(0, _pipe(p));
+  test_case("no-delay read of an empty pipe gives 0");
+  CHECK_INT(0, _fcntl(p[0], F_SETFL, O_NDELAY));
+  errno = 0;
+  CHECK_INT(0, _read(p[0], &c, 1));
+  CHECK_INT(0, errno);
+  test_case("non-blocking read of an empty pipe gives EAGAIN");
+  CHECK_INT(0, _fcntl(p[0], F_SETFL, O_NONBLOCK));
+  CHECK_INT(-1, _read(p[0], &c, 1));
+  CHECK_INT(EAGAIN, errno);
+  test_case("clearing no delay makes the read wait");
+  CHECK_INT(0, _fcntl(p[0], F_SETFL, O_NDELAY));
+  CHECK_INT(0, _fcntl(p[0], F_SETFL, _fcntl(p[0], F_GETFL) & ~O_NDELAY));
+  child = _fork();
+  if (child == 0) {
+    _poll(0, 0, 300);
+    _write(p[1], "z", 1);
+    _exit(0);
+  }
+  CHECK_INT(1, _read(p[0], &c, 1));
+  CHECK_INT('z', c);
+  _waitpid(child, &status, 0);
+  test_case("no-delay write to a full pipe gives 0");
+  {
+    static char block[4096];
+    int n, total = 0;
+    CHECK_INT(0, _fcntl(p[1], F_SETFL, O_NDELAY));
+    while ((n = _write(p[1], block, sizeof block)) > 0) total += n;
+    CHECK_INT(0, n);
+    CHECK(total > 0);
+  }
+  _close(p[0]);
+  _close(p[1]);
 }
 
 static void open_semantics(void) {
@@ -161,6 +242,7 @@ static void locks(void) {
 }
 
 int main(void) {
+  would_block();
   status_flags();
   open_semantics();
   descriptors();

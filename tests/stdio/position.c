@@ -36,6 +36,36 @@ static void give_back(void) {
   }
 }
 
+/* A byte pushed back counts in the position of buffered and unbuffered
+   streams alike: fseek from SEEK_CUR after ungetc keeps the position that
+   ftell gives, and the next write lands there. */
+static void pushed_back_position(void) {
+  static const struct {
+    const char *name;
+    int unbuffered;
+  } cases[] = {{"ungetc then fseek, buffered", 0}, {"ungetc then fseek, unbuffered", 1}};
+  unsigned i;
+  for (i = 0; i < 2; i++) {
+    char back[21] = {0};
+    FILE *f = with_text("r+");
+    int fd;
+    test_case(cases[i].name);
+    if (cases[i].unbuffered) setbuf(f, 0);
+    CHECK_INT('0', getc(f));
+    CHECK_INT('1', getc(f));
+    CHECK_INT('1', ungetc('1', f));
+    CHECK_INT(1, ftell(f));
+    CHECK_INT(0, fseek(f, 0, SEEK_CUR));
+    CHECK_INT(1, ftell(f));
+    CHECK_INT('X', putc('X', f));
+    CHECK_INT(0, fclose(f));
+    fd = _open("pos", O_RDONLY);
+    CHECK_INT(20, _read(fd, back, 20));
+    _close(fd);
+    CHECK_STR("0X23456789abcdefghij", back);
+  }
+}
+
 static void seek_and_tell(void) {
   FILE *f = with_text("r+");
   fpos_t pos;
@@ -132,6 +162,7 @@ static void failures(void) {
 }
 
 int main(void) {
+  pushed_back_position();
   give_back();
   seek_and_tell();
   rewinding();

@@ -1,0 +1,122 @@
+// Reading and evaluating the ';' and ',' change-date rules. The bounds are
+// seconds from 1 January 00:00:00 local standard time; the end, given in
+// daylight-saving time, is moved back by the difference of the offsets.
+// Sums wrap like the 32-bit bounds that hold them.
+#include "time/rules.h"
+
+#include "time/breakdown.h"
+#include "time/rule_text.h"
+
+namespace amber::dates {
+
+namespace {
+
+// The difference between standard and daylight-saving offsets.
+u32 saving() {
+  return static_cast<u32>(_timezone) - static_cast<u32>(_altzone);
+}
+
+i32 bound(u32 day, u32 time, u32 less) {
+  return static_cast<i32>(day * 86400 + time - less);
+}
+
+// An optional '/' and unsigned time; `seconds` keeps its default when there
+// is none.
+const char* optional_time(const char* p, i32& seconds) {
+  if (*p != '/') return p;
+  return gettime(p + 1, seconds, false);
+}
+
+const char* day_number(const char* p, u32& day) {
+  p = getdigit(p, day);
+  return p && day >= 1 && day <= 366 ? p : nullptr;
+}
+
+// A date of the ',' form.
+struct Date {
+  enum Kind { julian, zero_based, weekday } kind;
+  u32 n, month, week, day;
+};
+
+const char* posixsubdst(const char* p, Date& d) {
+  if (*p == 'J') {
+    d.kind = Date::julian;
+    p = getdigit(p + 1, d.n);
+    return p && d.n >= 1 && d.n <= 365 ? p : nullptr;
+  }
+  if (*p == 'M') {
+    d.kind = Date::weekday;
+    p = getdigit(p + 1, d.month);
+    if (!p || d.month < 1 || d.month > 12 || *p != '.') return nullptr;
+    p = getdigit(p + 1, d.week);
+    if (!p || d.week < 1 || d.week > 5 || *p != '.') return nullptr;
+    p = getdigit(p + 1, d.day);
+    return p && d.day <= 6 ? p : nullptr;
+  }
+  d.kind = Date::zero_based;
+  p = getdigit(p, d.n);
+  return p && d.n <= 365 ? p : nullptr;
+}
+
+// The day of the year (from 0) of a date in the year of `local`.
+i32 day_of_year(const Date& d, const struct tm& local) {
+  const bool leap_year = leap(local.tm_year + 1900);
+  const i32 n = static_cast<i32>(d.n);
+  switch (d.kind) {
+    case Date::julian: return n - 1 + (leap_year && n - 1 > 58);
+    case Date::zero_based: return n;
+    case Date::weekday: break;
+  }
+  const i32 m = static_cast<i32>(d.month) - 1;
+  const i32 before = (leap_year ? __lyday_to_month : __yday_to_month)[m];
+  i32 jan1 = (local.tm_wday - local.tm_yday % 7) % 7;
+  if (jan1 < 0) jan1 += 7;
+  const i32 first = (jan1 + before) % 7;
+  i32 mday = (static_cast<i32>(d.day) - first + 7) % 7;  // from 0
+  const i32 length = __mon_lengths[leap_year][m];
+  for (u32 w = 1; w < d.week && mday + 7 < length; ++w) mday += 7;
+  return mday + before;
+}
+
+}  // namespace
+
+bool getdst(const char* p, Bounds& out) {
+  u32 start_day, end_day;
+  i32 start_time = 0, end_time = 0;
+  p = day_number(p, start_day);
+  if (p) p = optional_time(p, start_time);
+  if (!p || *p != ',') return false;
+  p = day_number(p + 1, end_day);
+  if (p) p = optional_time(p, end_time);
+  if (!p) return false;
+  out = {bound(start_day - 1, static_cast<u32>(start_time), 0),
+         bound(end_day - 1, static_cast<u32>(end_time), saving())};
+  return true;
+}
+
+bool posixgetdst(const char* p, Bounds& out, time_t t) {
+  Date start, end;
+  i32 start_time = 7200, end_time = 7200;
+  p = posixsubdst(p, start);
+  if (p) p = optional_time(p, start_time);
+  if (!p || *p != ',') return false;
+  p = posixsubdst(p + 1, end);
+  if (!p || !optional_time(p, end_time)) return false;
+
+  // A private breakdown: the shared record belongs to the caller.
+  struct tm local;
+  offtime(local, t, -static_cast<i64>(_timezone));
+  i32 start_day = day_of_year(start, local), end_day = day_of_year(end, local);
+  if (start_day > end_day) {
+    // The period spans the turn of the year: take the year of t in
+    // daylight-saving time.
+    offtime(local, t, -static_cast<i64>(_altzone));
+    start_day = day_of_year(start, local);
+    end_day = day_of_year(end, local);
+  }
+  out = {bound(static_cast<u32>(start_day), static_cast<u32>(start_time), 0),
+         bound(static_cast<u32>(end_day), static_cast<u32>(end_time), saving())};
+  return true;
+}
+
+}  // namespace amber::dates
