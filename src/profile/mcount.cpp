@@ -1,6 +1,7 @@
 // Count slots for the program's function-entry hook, in extension blocks
 // once the monitor buffer's slots are used up.
 #include <mon.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -42,7 +43,7 @@ bool _mnewblock() {
 extern "C" struct cnt* _mcount_newent() {
   if (!state.current) return nullptr;
   if (state.next_free == state.slots_end && !_mnewblock()) {
-    report("mcount(mnewblock)");
+    perror("mcount(mnewblock)");
     return nullptr;
   }
   return reinterpret_cast<struct cnt*>(state.next_free++);

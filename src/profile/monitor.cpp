@@ -1,6 +1,7 @@
 // Starting and stopping profiling: a buffer given to monitor holds a
 // header, count slots and the histogram the kernel fills by sampling.
 #include <mon.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/hostcalls.h>
@@ -38,7 +39,7 @@ bool name_in(const char* dir) {
   char* name = static_cast<char*>(
       _libc_malloc(dir_length + program_length + name_extra));
   if (!name) {
-    report("");
+    perror("");
     return false;
   }
   char* p = name;
@@ -81,7 +82,7 @@ void append(Block* b) {
 void stop() {
   if (!state.current) return;
   _profil(nullptr, 0, 0, 0);
-  if (!write_file()) report(state.file_name);
+  if (!write_file()) perror(state.file_name);
 }
 
 }  // namespace
@@ -102,7 +103,7 @@ extern "C" void _monitor(int (*lowpc)(), int (*highpc)(), WORD* buffer,
   Block* b = state.current ? static_cast<Block*>(_libc_malloc(sizeof(Block)))
                            : &state.first;
   if (!b) {
-    report("monitor");
+    perror("monitor");
     return;
   }
   u32 histogram_words = static_cast<u32>(bufsize - header_words);

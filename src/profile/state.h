@@ -50,8 +50,4 @@ extern State state;
 // Writes the profile file; false when it could not be created or written.
 bool write_file();
 
-// The system's error report for a failed step: text, ": " and the error's
-// message, or the message alone for an empty text.
-void report(const char* text);
-
 }  // namespace profile
