@@ -14,15 +14,6 @@ bool is_space(int c) { return amber::ctype::class_of(c) & amber::ctype::space; }
 
 // Input white space; false when it ran up to end of input. Runs in the
 // buffer are passed over at once; the slow get refills it.
-template <class Source> bool skip_more_space(Source& in);
-
-template <class Source> [[gnu::always_inline]] inline bool skip_space(Source& in) {
-  // Most often the next byte is already no space.
-  const byte* p = in.bytes();
-  if (in.available() > 0 && !is_space(*p) && (!Source::is_text || *p != 0)) return true;
-  return skip_more_space(in);
-}
-
 template <class Source> [[gnu::always_inline]] inline bool skip_more_space(Source& in) {
   for (;;) {
     const byte* p = in.bytes();
@@ -34,6 +25,13 @@ template <class Source> [[gnu::always_inline]] inline bool skip_more_space(Sourc
     int c = in.get();
     if (c == EOF || !is_space(c)) return in.unget(c) != EOF;
   }
+}
+
+template <class Source> [[gnu::always_inline]] inline bool skip_space(Source& in) {
+  // Most often the next byte is already no space.
+  const byte* p = in.bytes();
+  if (in.available() > 0 && !is_space(*p) && (!Source::is_text || *p != 0)) return true;
+  return skip_more_space(in);
 }
 
 // A decimal number at p, saturating at `limit`; p moves past its digits.
