@@ -2,10 +2,11 @@
 # Make sure the machine can build amber: gcc/g++ able to compile and link
 # 32-bit programs, CMake and Ninja; the compiled zone files of tzdata,
 # which TZ=:Area/City reads; valgrind and the musl peer for the
-# benchmarks. Installs what is missing with apt-get when run as root, and
-# otherwise says the exact command. 32-bit support is decided by building a
-# small C and C++ program with -m32, since gcc without multilib still prints
-# paths (its 64-bit libgcc) when asked for 32-bit ones.
+# benchmarks (AMBER_SETUP_BENCH=1); afl++ for fuzzing (AMBER_SETUP_FUZZ=1).
+# Installs what is missing with apt-get when run as root, and otherwise
+# says the exact command. 32-bit support is decided by building a small C
+# and C++ program with -m32, since gcc without multilib still prints paths
+# (its 64-bit libgcc) when asked for 32-bit ones.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -33,6 +34,10 @@ command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
 bench=${AMBER_SETUP_BENCH:-0}
 if [ "$bench" = 1 ]; then
   command -v valgrind >/dev/null 2>&1 || need="$need valgrind"
+fi
+# afl++ drives the fuzz targets of fuzz/run.sh; only asked for.
+if [ "${AMBER_SETUP_FUZZ:-0}" = 1 ]; then
+  command -v afl-fuzz >/dev/null 2>&1 || need="$need afl++"
 fi
 
 if [ -n "$need" ]; then
