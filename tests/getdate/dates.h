@@ -19,12 +19,12 @@ static void datemsk(const char *text) {
   if (_putenv(var) != 0) _exit(2);
 }
 
-static void set_env(char *assignment) {
+static __attribute__((unused)) void set_env(char *assignment) {
   if (_putenv(assignment) != 0) _exit(2);
 }
 
 /* Days from 1970-01-01 to the given date (month 1-12). */
-static long days_from_civil(int y, int m, int d) {
+static __attribute__((unused)) long days_from_civil(int y, int m, int d) {
   long era, yoe, doy, doe;
   y -= m <= 2;
   era = (y >= 0 ? y : y - 399) / 400;
@@ -34,7 +34,7 @@ static long days_from_civil(int y, int m, int d) {
   return era * 146097 + doe - 719468;
 }
 
-static time_t utc(int y, int mo, int d, int h, int mi, int s) {
+static __attribute__((unused)) time_t utc(int y, int mo, int d, int h, int mi, int s) {
   return (time_t)(days_from_civil(y, mo, d) * 86400L + h * 3600L + mi * 60L + s);
 }
 
@@ -43,7 +43,7 @@ struct date {
   int y, mo, d, h, mi, s;
 };
 
-static void check_date(const struct tm *tm, struct date e) {
+static __attribute__((unused)) void check_date(const struct tm *tm, struct date e) {
   CHECK(tm != NULL);
   if (!tm) return;
   CHECK_INT(e.y, tm->tm_year + 1900);
