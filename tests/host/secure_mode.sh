@@ -58,20 +58,29 @@ C
 fi
 
 # In the namespace: nothing mounted here is seen outside it, and all of it
-# goes when the test ends.
+# goes when the test ends. The test's tmpfs is made ready in the working
+# folder and then moved over /tmp, where every user can reach it wherever the
+# build tree lies (the build tree may lie under /tmp itself).
 status=0
 fail() { echo "FAILED: $*"; status=1; }
-mount -t tmpfs -o mode=755 amber-secure /tmp || skip "cannot mount a tmpfs"
-mkdir -p $t/lib $t/upper $t/work $t/fake/etc $t/fake/sbin $t/fake/usr/lib/locale/TZ
-chmod 755 $t $t/lib $t/fake
-mount -t overlay overlay -o lowerdir=/usr/lib,upperdir=$t/upper,workdir=$t/work /usr/lib ||
+n=$PWD/ns
+s=$n/${t#/tmp/}
+mkdir -p "$n"
+mount -t tmpfs -o mode=755 amber-secure "$n" || skip "cannot mount a tmpfs"
+mkdir -p $s/lib $s/upper $s/work $s/fake/etc $s/fake/sbin $s/fake/usr/lib/locale/TZ
+chmod 755 $s $s/lib $s/fake
+cp probe $s/probe
+mount -t overlay overlay -o lowerdir=/usr/lib,upperdir=$s/upper,workdir=$s/work /usr/lib ||
   skip "cannot lay an overlay over /usr/lib"
 : > /usr/lib/libc.so.1.1
-: > $t/lib/libhost.so.1
-mount --bind "$AMBER_BUILD/lib/libc.so.1.1" /usr/lib/libc.so.1.1 || skip "cannot bind the library"
-mount --bind "$AMBER_BUILD/lib/libhost.so.1" $t/lib/libhost.so.1 || skip "cannot bind the host"
+: > $s/lib/libhost.so.1
+# With a tmpfs and an overlay in place, the rest must work.
+setup() { "$@" || { echo "FAILED: $*"; exit 1; }; }
+setup mount --bind "$AMBER_BUILD/lib/libc.so.1.1" /usr/lib/libc.so.1.1
+setup mount --bind "$AMBER_BUILD/lib/libhost.so.1" $s/lib/libhost.so.1
+setup mount --move "$n" /tmp
 printf 'root:x:0:0:System Root:/root:/bin/sh\n' > $t/passwd
-mount --bind $t/passwd /etc/passwd || skip "cannot bind over /etc/passwd"
+setup mount --bind $t/passwd /etc/passwd
 
 # The unprivileged user's own files.
 printf 'root:x:0:0:Fake Root:/root:/bin/sh\n' > $t/fake/etc/passwd
@@ -89,7 +98,7 @@ as() {
 }
 # mode, who starts it, the euid it gets, and whose files it reads.
 while read -r mode user euid files; do
-  cp probe $t/probe-$mode
+  cp $t/probe $t/probe-$mode
   chown 0:0 $t/probe-$mode
   chmod $mode $t/probe-$mode
   case $files in
