@@ -14,8 +14,9 @@ enum class Mode : unsigned char { undecided, ordinary, secure };
 Mode mode = Mode::undecided;
 char** loader_environment = nullptr;
 
-// The first of the host's initialisers. A vector without an AT_SECURE entry
-// cannot show that the program is ordinary, so it counts as secure.
+// Among the host's first initialisers (priority 101); one that reads a
+// setting takes a later priority. A vector without an AT_SECURE entry cannot
+// show that the program is ordinary, so it counts as secure.
 __attribute__((constructor(101))) void decide_mode(int, char**, char** envp) {
   if (!envp) return;
   loader_environment = envp;

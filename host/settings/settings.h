@@ -28,8 +28,8 @@ class Name {
   int length_ = 0;
 };
 
-// Whether the program runs in secure-execution mode. Decided once, by the
-// host's first initialiser; until then, or when the loader handed that
+// Whether the program runs in secure-execution mode. Decided once, by one
+// of the host's first initialisers; until then, or when the loader handed that
 // initialiser no environment to find the auxiliary vector by, the answer is
 // yes.
 bool secure();
