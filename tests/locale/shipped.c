@@ -1,8 +1,9 @@
 /* The shipped locales, as built into the build tree's root: de_DE, whose
    decimal comma, grouping and currency reach localeconv, nl_langinfo,
-   strtod and printf, and whose Latin-1 letters reach the class functions;
-   ja_JP.eucJP, whose code-set widths reach the multibyte functions and
-   printf's %C and %S. Both keep the C classes of ASCII. */
+   strtod, printf and sscanf, and whose Latin-1 letters reach the class
+   functions; ja_JP.eucJP, whose code-set widths reach the multibyte
+   functions, printf's %C and %S and sscanf's %S. Both keep the C classes
+   of ASCII. */
 // build-flags: -fno-builtin
 #include "harness.h"
 #include <ctype.h>
@@ -65,6 +66,13 @@ static void german(void) {
   CHECK_STR(".5", end);
   sprintf(out, "%.2f|%g|%.1e", 1234.5, 0.5, 2.5);
   CHECK_STR("1234,50|0,5|2,5e+00", out);
+  {
+    double d = 0;
+    int n = -1;
+    CHECK_INT(1, sscanf("1234,5;", "%lf%n", &d, &n));
+    CHECK(d == 1234.5);
+    CHECK_INT(6, n);
+  }
 
   test_case("de_DE classes");
   CHECK(isalpha(0xe4) && islower(0xe4) && !isupper(0xe4));
@@ -110,6 +118,15 @@ static void japanese(void) {
   test_case("ja_JP printf");
   sprintf(out, "[%C|%S]", (wchar_t)0x3000237cL, text);
   CHECK_STR("[\xc6\xfc|\xc6\xfc\x8e\xb1" "A]", out);
+
+  test_case("ja_JP sscanf");
+  {
+    wchar_t got[4] = {0, 0, 0, 0};
+    CHECK_INT(1, sscanf("\xc6\xfc\x8e\xb1 x", "%S", got));
+    CHECK_INT(0x3000237cL, got[0]);
+    CHECK_INT(0x10000031L, got[1]);
+    CHECK_INT(0, got[2]);
+  }
 
   test_case("ja_JP conventions");
   lc = localeconv();
