@@ -8,11 +8,6 @@
 #include "support/export.h"
 #include "support/types.h"
 
-extern "C" {
-extern int _getdate_err;
-extern const int _time_item[44];
-}
-
 namespace amber::getdate {
 
 // Failure codes of getdate_err.

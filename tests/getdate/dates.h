@@ -6,16 +6,23 @@
 #include <time.h>
 #include <unistd.h>
 
+/* Writes a file of the scratch directory; exits when it cannot. */
+static __attribute__((unused)) void write_text(const char *path, const char *text) {
+  int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  if (fd < 0 || _write(fd, text, test_len(text)) != (int)test_len(text)) {
+    test_out("cannot write ");
+    test_out(path);
+    test_out("\n");
+    _exit(2);
+  }
+  _close(fd);
+}
+
 /* Writes `text` as the template file "datemsk" in the working directory
    and points DATEMSK at it. */
 static void datemsk(const char *text) {
   static char var[] = "DATEMSK=datemsk";
-  int fd = _open("datemsk", O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || _write(fd, text, test_len(text)) != (int)test_len(text)) {
-    test_out("cannot write datemsk\n");
-    _exit(2);
-  }
-  _close(fd);
+  write_text("datemsk", text);
   if (_putenv(var) != 0) _exit(2);
 }
 

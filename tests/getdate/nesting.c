@@ -10,12 +10,6 @@
 
 #include "dates.h"
 
-static void write_file(const char *path, const char *text) {
-  int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || _write(fd, text, test_len(text)) != (int)test_len(text)) _exit(2);
-  _close(fd);
-}
-
 int main(void) {
   static char root[1100] = "AMBER_ROOT=";
   static const char *const dirs[] = {"root", "root/usr", "root/usr/lib",
@@ -27,8 +21,8 @@ int main(void) {
   set_env(root);
   set_env("TZ=UTC0");
   for (i = 0; i < sizeof dirs / sizeof dirs[0]; i++) _mkdir(dirs[i], 0755);
-  write_file("root/usr/lib/locale/loop/LC_MESSAGES/Xopen_info", "1 %X\n3 at %c\n");
-  write_file("root/usr/lib/locale/loop/LC_TIME",
+  write_text("root/usr/lib/locale/loop/LC_MESSAGES/Xopen_info", "1 %X\n3 at %c\n");
+  write_text("root/usr/lib/locale/loop/LC_TIME",
              "Jan\nFeb\nMar\nApr\nMay\nJun\nJul\nAug\nSep\nOct\nNov\nDec\n"
              "January\nFebruary\nMarch\nApril\nMay\nJune\nJuly\nAugust\n"
              "September\nOctober\nNovember\nDecember\n"

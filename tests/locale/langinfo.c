@@ -104,5 +104,14 @@ int main(void) {
     CHECK(setlocale(LC_MONETARY, currency[i].locale) != NULL);
     CHECK_STR(currency[i].want, nl_langinfo(CRNCYSTR));
   }
+  /* A symbol longer than the buffer is cut to fit it. */
+  test_case("longsym");
+  CHECK(setlocale(LC_MONETARY, "longsym") != NULL);
+  {
+    const char *s = nl_langinfo(CRNCYSTR);
+    CHECK_INT(127, strlen(s));
+    CHECK_INT('-', s[0]);
+    CHECK(strspn(s + 1, "k") == 126);
+  }
   return test_end();
 }

@@ -9,6 +9,7 @@
      krpost   LC_MONETARY with "kr" after the amount
      nosym    LC_MONETARY with "kr" and p_cs_precedes 127
      emptysym LC_MONETARY with an empty currency symbol before the amount
+     longsym  LC_MONETARY with a currency symbol of 200 bytes before the amount
      badoff   LC_MONETARY whose currency offset points past its data
      short    LC_MONETARY of 20 bytes
      gone     LC_NUMERIC "!?" and LC_MONETARY, for the test to delete
@@ -42,7 +43,7 @@ struct money {
 /* An LC_MONETARY file: the 48-byte image, the strings after it. A
    `bad_offset` replaces the currency symbol's offset. */
 static void tree_monetary(const char *path, const struct money *m, int bad_offset) {
-  unsigned char file[256];
+  unsigned char file[512];
   unsigned at = 0, i;
   memset(file, 0, 48);
   for (i = 0; i < 7; i++) {
@@ -65,12 +66,16 @@ static const struct money kr_unplaced = {
 static const struct money no_symbol = {
     {"", "", "", "", "", "", ""}, {2, 2, 1, 0, 1, 0, 1, 1}};
 
+static char long_symbol[201];
+static struct money long_money = {{"", long_symbol, "", "", "", "", ""},
+                                  {2, 2, 1, 0, 1, 0, 1, 1}};
+
 static void tree_dir(const char *path) { _mkdir(path, 0755); }
 
 static void tree_install(void) {
   static char var[1100] = "AMBER_ROOT=";
   static const char *const locales[] = {"grp", "two", "krpost", "nosym", "emptysym",
-                                        "badoff", "short", "gone", "names"};
+                                        "longsym", "badoff", "short", "gone", "names"};
   char empty_names[43];
   unsigned i;
   if (!_getcwd(var + 11, 1000)) _exit(2);
@@ -90,6 +95,8 @@ static void tree_install(void) {
   tree_monetary("krpost/LC_MONETARY", &kr_after, 0);
   tree_monetary("nosym/LC_MONETARY", &kr_unplaced, 0);
   tree_monetary("emptysym/LC_MONETARY", &no_symbol, 0);
+  memset(long_symbol, 'k', 200);
+  tree_monetary("longsym/LC_MONETARY", &long_money, 0);
   tree_monetary("badoff/LC_MONETARY", &kr_after, 200);
   tree_write("short/LC_MONETARY", "0123456789abcdefghij", 20);
   tree_write("gone/LC_NUMERIC", "!?\5", 3);
