@@ -146,8 +146,7 @@ Step conversion(char c, int depth, Fields& f) {
 // The working date at the start of a top-level template: now, with the
 // day of the year counted from 1.
 void reset(Fields& f) {
-  const time_t now = time(nullptr);
-  parser.ct = localtime(&now);
+  *parser.ct = parser.now;
   ++parser.ct->tm_yday;
   parser.hour = parser.meridian = 0;
   f = Fields{};

@@ -63,8 +63,11 @@ struct Parser {
   // The lower-cased copy of the caller's text and the read position.
   char* text = nullptr;
   const char* input = nullptr;
-  // The date being built: localtime's record, tm_yday counted from 1.
+  // The date being built: localtime's record, tm_yday counted from 1; and
+  // the breakdown of the current time, taken once per call, that every
+  // template starts from.
   struct tm* ct = nullptr;
+  struct tm now = {};
   int hour = 0;      // %H value + 1
   int meridian = 0;  // Entry am or pm
   int wrong_input = 0;
