@@ -38,11 +38,7 @@ struct tm* calc_date(const Fields& f) {
 extern "C" struct tm* _getdate(const char* string) {
   using namespace amber::getdate;
   if (!settime()) return nullptr;
-  // The current time is broken down once; each template starts from a
-  // copy of it in localtime's record.
-  const time_t now = time(nullptr);
-  parser.ct = localtime(&now);
-  parser.now = *parser.ct;
+  parser.have_now = false;
   parser.wrong_input = 0;
   Fields fields;
   if (read_tmpl(string, fields)) return calc_date(fields);

@@ -144,8 +144,15 @@ Step conversion(char c, int depth, Fields& f) {
 }
 
 // The working date at the start of a top-level template: now, with the
-// day of the year counted from 1.
+// day of the year counted from 1. The current time is broken down once a
+// call; later templates start from a copy in localtime's record.
 void reset(Fields& f) {
+  if (!parser.have_now) {
+    const time_t now = time(nullptr);
+    parser.ct = localtime(&now);
+    parser.now = *parser.ct;
+    parser.have_now = true;
+  }
   *parser.ct = parser.now;
   ++parser.ct->tm_yday;
   parser.hour = parser.meridian = 0;

@@ -64,10 +64,11 @@ struct Parser {
   char* text = nullptr;
   const char* input = nullptr;
   // The date being built: localtime's record, tm_yday counted from 1; and
-  // the breakdown of the current time, taken once per call, that every
-  // template starts from.
+  // the breakdown of the current time that every template of a call starts
+  // from, taken by the first.
   struct tm* ct = nullptr;
   struct tm now = {};
+  bool have_now = false;
   int hour = 0;      // %H value + 1
   int meridian = 0;  // Entry am or pm
   int wrong_input = 0;
