@@ -1,6 +1,7 @@
-/* The fuzz program around one target: starts the coverage runtime, reads
-   one input (the file named by the argument, or standard input), places it
-   against a guard page and hands it to the target's fuzz_one. */
+/* The fuzz program around one target: guards the library's allocations,
+   starts the coverage runtime, reads one input (the file named by the
+   argument, or standard input), places it against a guard page and hands
+   it to the target's fuzz_one. */
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,6 +17,7 @@ int main(int argc, char **argv) {
   int fd = 0;
   unsigned size = 0;
   unsigned char *data;
+  fuzz_guard_allocations();
   amber_fuzz_start();
   if (argc > 1 && (fd = open(argv[1], O_RDONLY)) < 0) return 2;
   while (size < input_limit) {

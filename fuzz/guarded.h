@@ -1,27 +1,115 @@
-/* Inputs placed against an inaccessible page: the input's bytes, then one
-   zero, then the guard. A parser that reads past the zero faults at once.
+/* Inputs and the library's allocations placed against inaccessible pages.
+   An input is its bytes, then one zero, then the guard: a parser that
+   reads past the zero faults at once.
    The area comes straight from the kernel (the old i386 mmap call takes its
    six arguments in memory), so nothing of the library under test is used. */
 #ifndef AMBER_FUZZ_GUARDED_H
 #define AMBER_FUZZ_GUARDED_H
 
-static unsigned char *fuzz_guarded(const unsigned char *data, unsigned size) {
-  unsigned span = (size + 1 + 4095) & ~4095u;
+#include <stddef.h>
+#include <stdlib.h>
+
+/* span bytes of zeroed memory followed by an inaccessible page; null when
+   the kernel refuses. */
+static unsigned char *fuzz_guarded_area(unsigned span) {
   unsigned long args[6] = {0, span + 4096, 3 /* read, write */,
                            0x22 /* private, anonymous */, (unsigned long)-1, 0};
   long area, r;
-  unsigned char *copy;
-  unsigned i;
   __asm__ volatile("int $0x80" : "=a"(area) : "a"(90), "b"(args) : "memory");
   if (area < 0 && area > -4096) return 0;
   __asm__ volatile("int $0x80" : "=a"(r)
                    : "a"(125), "b"(area + span), "c"(4096), "d"(0)
                    : "memory");
-  if (r != 0) return 0;
-  copy = (unsigned char *)area + span - size - 1;
+  return r == 0 ? (unsigned char *)area : 0;
+}
+
+static unsigned char *fuzz_guarded(const unsigned char *data, unsigned size) {
+  unsigned span = (size + 1 + 4095) & ~4095u;
+  unsigned char *area = fuzz_guarded_area(span), *copy;
+  unsigned i;
+  if (!area) return 0;
+  copy = area + span - size - 1;
   for (i = 0; i < size; i++) copy[i] = data[i];
   copy[size] = 0;
   return copy;
+}
+
+/* The allocator the library calls through its hooks, replaced by one
+   that gives every block its own mapping, the block's end (rounded up to
+   4 bytes) against the guard page: a read or write past a block faults at
+   once, and so does any use after free, since free unmaps. The mapping's
+   first two words hold a mark and the block's size. Blocks from before the
+   replacement go back to the allocator that made them. */
+enum { fuzz_block_mark = 0x5a4d4246 };
+
+static void *(*fuzz_old_realloc)(void *, size_t);
+static void (*fuzz_old_free)(void *);
+
+static unsigned long *fuzz_block_header(void *p) {
+  unsigned long *h = (unsigned long *)(((unsigned long)p - 8) & ~4095ul);
+  return h[0] == fuzz_block_mark ? h : 0;
+}
+
+/* The block's size rounded up to 4 bytes, and its mapping without the
+   guard. */
+static unsigned fuzz_block_rounded(size_t n) { return (n + 3) & ~3u; }
+static unsigned fuzz_block_span(size_t n) {
+  return (fuzz_block_rounded(n) + 8 + 4095) & ~4095u;
+}
+
+static void *fuzz_block_malloc(size_t n) {
+  unsigned rounded, span;
+  unsigned char *area;
+  unsigned long *h;
+  if (n > 0x10000000) return 0;
+  rounded = fuzz_block_rounded(n);
+  span = fuzz_block_span(n);
+  if (!(area = fuzz_guarded_area(span))) return 0;
+  h = (unsigned long *)area;
+  h[0] = fuzz_block_mark;
+  h[1] = n;
+  return area + span - rounded;
+}
+
+static void fuzz_block_free(void *p) {
+  unsigned long *h;
+  long r;
+  if (!p) return;
+  if (!(h = fuzz_block_header(p))) {
+    fuzz_old_free(p);
+    return;
+  }
+  h[0] = 0;
+  __asm__ volatile("int $0x80" : "=a"(r)
+                   : "a"(91), "b"(h), "c"(fuzz_block_span(h[1]) + 4096)
+                   : "memory");
+}
+
+static void *fuzz_block_calloc(size_t count, size_t size) {
+  if (size && count > 0x10000000 / size) return 0;
+  return fuzz_block_malloc(count * size);  /* mappings start zeroed */
+}
+
+static void *fuzz_block_realloc(void *p, size_t n) {
+  unsigned long *h;
+  unsigned char *q;
+  size_t keep, i;
+  if (!p) return fuzz_block_malloc(n);
+  if (!(h = fuzz_block_header(p))) return fuzz_old_realloc(p, n);
+  if (!(q = fuzz_block_malloc(n))) return 0;
+  keep = h[1] < n ? h[1] : n;
+  for (i = 0; i < keep; i++) q[i] = ((unsigned char *)p)[i];
+  fuzz_block_free(p);
+  return q;
+}
+
+static void fuzz_guard_allocations(void) {
+  fuzz_old_realloc = _libc_realloc;
+  fuzz_old_free = _libc_free;
+  _libc_malloc = fuzz_block_malloc;
+  _libc_calloc = fuzz_block_calloc;
+  _libc_realloc = fuzz_block_realloc;
+  _libc_free = fuzz_block_free;
 }
 
 #endif

@@ -1,7 +1,8 @@
 /* The replay test of one fuzz target (FUZZ_TARGET, whose fuzz_one the test
    includes): every seed in fuzz/seeds/TARGET and every finding that
    fuzz/run.sh saved in tests/fuzz/findings/TARGET runs in a child of its
-   own, placed against a guard page as the fuzzer placed it. The child must
+   own, placed against a guard page and with guarded allocations, as the
+   fuzzer runs it. The child must
    end normally with status 0 within ten seconds: a crash, a read past the
    input, an abort or a hang fails the test, naming the input. */
 #include "harness.h"
@@ -31,6 +32,7 @@ static void replay_one(const char *path) {
   pid = fork();
   if (pid == 0) {
     unsigned char *data = fuzz_guarded(replay_input, size);
+    fuzz_guard_allocations();
     alarm(10);
     _exit(data ? fuzz_one(data, size) : 4);
   }
