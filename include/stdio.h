@@ -127,6 +127,12 @@ int vfprintf(FILE *stream, const char *format, __builtin_va_list args);
 int vsprintf(char *s, const char *format, __builtin_va_list args);
 int _doprnt(const char *format, __builtin_va_list args, FILE *stream);
 
+/* Formatted input. */
+int scanf(const char *format, ...);
+int fscanf(FILE *stream, const char *format, ...);
+int sscanf(const char *s, const char *format, ...);
+int _doscan(FILE *stream, const char *format, __builtin_va_list args);
+
 /* The character macros: inline on the record while the buffer lasts. */
 #define getc(p) (--(p)->_cnt < 0 ? __filbuf(p) : (int)*(p)->_ptr++)
 #define putc(x, p)                                                   \
