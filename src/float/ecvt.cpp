@@ -67,9 +67,12 @@ char* fp::double_digits(u64 bits, int ndigit, int* decpt, int* sign, mode m) {
   char* cut = first + ndigit;  // the first digit to drop
   // A 5 rounds up when anything follows it, in the string or beyond it;
   // only an exact tie goes to the even digit.
-  bool above = inexact;
-  for (const char* q = cut + 1; !above && *q; ++q) above = *q != '0';
-  if (*cut > '5' || (*cut == '5' && (above || (cut > start && ((cut[-1] - '0') & 1))))) {
+  const auto above = [&] {
+    for (const char* q = cut + 1; *q; ++q)
+      if (*q != '0') return true;
+    return inexact;
+  };
+  if (*cut > '5' || (*cut == '5' && (above() || (cut > start && ((cut[-1] - '0') & 1))))) {
     *cut = '0';
     char* q = cut;
     for (;;) {
