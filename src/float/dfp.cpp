@@ -9,53 +9,156 @@ extern "C" int _write(int fd, const void* buf, unsigned n);
 namespace fp {
 namespace {
 
-constexpr int cached = 16;
-constexpr amber::u16 digit_unit[5] = {1, 10, 100, 1000, 10000};
+using amber::u32;
+using amber::u64;
 
-// Entry k is 2^(2^k), respectively 5^(2^k); an entry whose lowest group is
-// 0 is not computed yet.
-dfp two2n[cached] = {
-    {0, {2}}, {0, {4}}, {0, {16}}, {0, {256}}, {0, {5536, 6}}, {0, {7296, 9496, 42}},
+constexpr int cached = 16;
+constexpr u32 unit[9] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000};
+
+// The limit of limb i: the top limb holds four digits.
+constexpr u32 limb_limit(int i) { return i == dfp_limbs - 1 ? group_base : limb_base; }
+
+struct quotient {
+  u32 q, r;
 };
-dfp five2n[cached] = {{0, {5}}, {0, {25}}, {0, {625}}, {0, {625, 39}}};
+
+// x / d and x % d for x below d * 2^32, in one divide instruction (the
+// compiler would call the general 64-bit division).
+inline quotient divide(u64 x, u32 d) {
+  quotient v;
+  asm("divl %[d]" : "=a"(v.q), "=d"(v.r) : "a"(u32(x)), "d"(u32(x >> 32)), [d] "rm"(d));
+  return v;
+}
+
+constexpr dfp from_integer(u64 v) {
+  dfp d{0, {}};
+  for (int i = 0; i < dfp_limbs; ++i, v /= limb_base) d.limb[i] = u32(v % limb_base);
+  return d;
+}
+
+struct power_cache {
+  dfp entry[cached];
+};
+
+// Entry k is factor^(2^k), preset while it fits 64 bits; an entry whose
+// lowest limb is 0 is not computed yet.
+constexpr power_cache preset(u64 factor, int count) {
+  power_cache t{};
+  for (int k = 0; k < count; ++k, factor *= factor) t.entry[k] = from_integer(factor);
+  return t;
+}
+
+power_cache two2n = preset(2, 6);
+power_cache five2n = preset(5, 4);
+static_assert(preset(2, 6).entry[5].limb[1] == 42 && preset(2, 6).entry[5].limb[0] == 94967296);
+static_assert(preset(5, 4).entry[3].limb[0] == 390625 && preset(5, 4).entry[4].limb[0] == 0);
+
+// The number of decimal digits of a limb's value, 0 for 0.
+int digits_of(u32 v) {
+  int n = 0;
+  while (n < 8 && v >= unit[n]) ++n;
+  return n;
+}
+
+// "00" to "99", two digits per entry.
+struct digit_pairs {
+  char text[200];
+  constexpr digit_pairs() : text{} {
+    for (int i = 0; i < 100; ++i) {
+      text[2 * i] = char('0' + i / 10);
+      text[2 * i + 1] = char('0' + i % 10);
+    }
+  }
+};
+constexpr digit_pairs pairs;
+
+inline void put_pair(char* p, u32 v) {
+  p[0] = pairs.text[2 * v];
+  p[1] = pairs.text[2 * v + 1];
+}
+
+inline void put_group(char* p, u32 v) {
+  put_pair(p, v / 100);
+  put_pair(p + 2, v % 100);
+}
 
 }  // namespace
 
-void dfp_init(dfp& d) {
-  d.exp = -dfp_digits;
-  for (auto& g : d.digs) g = 0;
+void dfp_load(dfp& d, u32 high, u32 low) {
+  // Three words of the 80-bit integer, divided by 10^8 from the top.
+  const u32 w2 = high >> 16, w1 = high << 16 | low >> 16, w0 = low << 16;
+  const quotient a = divide(u64(w2) << 32 | w1, limb_base);
+  const quotient b = divide(u64(a.r) << 32 | w0, limb_base);
+  const quotient c = divide(u64(a.q) << 32 | b.q, limb_base);  // below 1.3 * 10^8
+  d.exp = 0;
+  d.limb[0] = b.r;
+  d.limb[1] = c.r;
+  d.limb[2] = c.q % limb_base;
+  d.limb[3] = c.q / limb_base;
 }
 
 void dfp_adddigs(dfp& d, unsigned v) {
-  const bool round_up = d.digs[0] >= group_base / 2;
-  for (int i = 0; i < dfp_groups - 1; ++i) d.digs[i] = d.digs[i + 1];
-  d.digs[dfp_groups - 1] = amber::u16(v);
+  const bool round_up = d.limb[0] % group_base >= group_base / 2;
+  for (int i = 0; i < dfp_limbs - 1; ++i)
+    d.limb[i] = d.limb[i] / group_base + d.limb[i + 1] % group_base * group_base;
+  d.limb[dfp_limbs - 1] = v;
   if (round_up) {
-    for (int i = 0; i < dfp_groups; ++i) {
-      if (++d.digs[i] < group_base) break;
-      d.digs[i] = 0;
+    for (int i = 0; i < dfp_limbs; ++i) {
+      if (++d.limb[i] < limb_limit(i)) break;
+      d.limb[i] = 0;
     }
   }
   d.exp += 4;
 }
 
+// The exact product in seven columns of eight digits, then its top seven
+// non-zero groups (the low groups when the product has fewer than eight);
+// the groups below are dropped.
 void dfp_mul3(const dfp& a, const dfp& b, dfp& c) {
-  amber::u32 col[2 * dfp_groups] = {};
-  for (int i = 0; i < dfp_groups; ++i)
-    for (int j = 0; j < dfp_groups; ++j) col[i + j] += amber::u32(a.digs[i]) * b.digs[j];
-  for (int k = 0; k < 2 * dfp_groups - 1; ++k) {
-    col[k + 1] += col[k] / group_base;
-    col[k] %= group_base;
+  const u32 a0 = a.limb[0], a1 = a.limb[1], a2 = a.limb[2], a3 = a.limb[3];
+  const u32 b0 = b.limb[0], b1 = b.limb[1], b2 = b.limb[2], b3 = b.limb[3];
+  const int exp = a.exp + b.exp;
+  u64 col[7];
+  col[0] = u64(a0) * b0;
+  col[1] = u64(a0) * b1 + u64(a1) * b0;
+  col[2] = u64(a0) * b2 + u64(a1) * b1 + u64(a2) * b0;
+  col[3] = u64(a0) * b3 + u64(a1) * b2 + u64(a2) * b1 + u64(a3) * b0;
+  col[4] = u64(a1) * b3 + u64(a2) * b2 + u64(a3) * b1;
+  col[5] = u64(a2) * b3 + u64(a3) * b2;
+  col[6] = u64(a3) * b3;
+  u32 l[7];
+  for (int k = 0; k < 6; ++k) {
+    const quotient v = divide(col[k], limb_base);
+    l[k] = v.r;
+    col[k + 1] += v.q;
   }
-  int top = 2 * dfp_groups - 1;
-  while (top > dfp_groups - 1 && col[top] == 0) --top;
-  const int below = top - (dfp_groups - 1);
-  c.exp = a.exp + b.exp + 4 * below;
-  for (int i = 0; i < dfp_groups; ++i) c.digs[i] = amber::u16(col[below + i]);
+  l[6] = u32(col[6]);  // the product is below 10^56
+
+  // The groups dropped: the highest non-zero group among 7 to 13, less 6.
+  int below = 0;
+  for (int k = 6; k >= 3; --k) {
+    if (l[k] >= group_base) {
+      below = 2 * k - 5;
+      break;
+    }
+    if (k > 3 && l[k] != 0) {
+      below = 2 * k - 6;
+      break;
+    }
+  }
+  const int m = below >> 1;
+  if (below & 1) {
+    for (int i = 0; i < dfp_limbs - 1; ++i)
+      c.limb[i] = l[m + i] / group_base + l[m + i + 1] % group_base * group_base;
+    c.limb[3] = l[m + 3] / group_base;
+  } else {
+    for (int i = 0; i < dfp_limbs; ++i) c.limb[i] = l[m + i];
+  }
+  c.exp = exp + 4 * below;
 }
 
 void dfp_exp(dfp& d, int factor, int n) {
-  dfp* table = factor == 2 ? two2n : factor == 5 ? five2n : nullptr;
+  dfp* table = factor == 2 ? two2n.entry : factor == 5 ? five2n.entry : nullptr;
   if (table == nullptr) {
     char text[48];
     const int length = sprintf(text, "dfp_exp(): unknown factor %d\n", factor);
@@ -63,39 +166,44 @@ void dfp_exp(dfp& d, int factor, int n) {
     return;
   }
   for (int k = 0; k < cached && (n >> k) != 0; ++k) {
-    if (table[k].digs[0] == 0) dfp_mul3(table[k - 1], table[k - 1], table[k]);
+    if (table[k].limb[0] == 0) dfp_mul3(table[k - 1], table[k - 1], table[k]);
     if ((n >> k) & 1) dfp_mul3(d, table[k], d);
   }
 }
 
 int leading_zeros(const dfp& d) {
-  int z = 0;
-  for (int i = dfp_groups - 1; i >= 0; --i, z += 4) {
-    const unsigned g = d.digs[i];
-    if (g != 0) return z + (g < 10 ? 3 : g < 100 ? 2 : g < 1000 ? 1 : 0);
-  }
+  if (d.limb[3] != 0) return 4 - digits_of(d.limb[3]);
+  for (int i = dfp_limbs - 2; i >= 0; --i)
+    if (d.limb[i] != 0) return 4 + 8 * (dfp_limbs - 2 - i) + 8 - digits_of(d.limb[i]);
   return dfp_digits;
 }
 
 void dfp_round(dfp& d, int f) {
   const int p = f + leading_zeros(d);
   if (f < 0 || p >= dfp_digits) return;
-  const int digit = d.digs[dfp_groups - 1 - p / 4] / digit_unit[3 - p % 4] % 10;
-  if (digit < 5) return;
+  const int at = dfp_digits - 1 - p;  // the digit tested, counted from the bottom
+  if (d.limb[at / 8] / unit[at % 8] % 10 < 5) return;
   if (p == 0) {
     dfp_adddigs(d, 1);
     return;
   }
-  const int q = p - 1;
-  int i = dfp_groups - 1 - q / 4;
-  d.digs[i] = amber::u16(d.digs[i] + digit_unit[3 - q % 4]);
-  while (d.digs[i] >= group_base) {
-    d.digs[i] = amber::u16(d.digs[i] - group_base);
-    if (++i == dfp_groups) {
+  int i = (at + 1) / 8;
+  d.limb[i] += unit[(at + 1) % 8];
+  while (d.limb[i] >= limb_limit(i)) {
+    d.limb[i] -= limb_limit(i);
+    if (++i == dfp_limbs) {
       dfp_adddigs(d, 1);
       return;
     }
-    ++d.digs[i];
+    ++d.limb[i];
+  }
+}
+
+void dfp_print(const dfp& d, char* out) {
+  put_group(out, d.limb[3]);
+  for (int i = dfp_limbs - 2; i >= 0; --i, out += 8) {
+    put_group(out + 4, d.limb[i] / group_base);
+    put_group(out + 8, d.limb[i] % group_base);
   }
 }
 
