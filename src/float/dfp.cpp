@@ -30,6 +30,13 @@ inline quotient divide(u64 x, u32 d) {
   return v;
 }
 
+// x / 10^8 for x below 2^56, low by at most 2, from the top 32 bits of x
+// and a 32-bit reciprocal.
+inline u32 quotient_estimate(u64 x) {
+  constexpr u32 reciprocal = u32((u64(1) << 56) / limb_base);
+  return u32(u64(u32(x >> 24)) * reciprocal >> 32);
+}
+
 constexpr dfp from_integer(u64 v) {
   dfp d{0, {}};
   for (int i = 0; i < dfp_limbs; ++i, v /= limb_base) d.limb[i] = u32(v % limb_base);
@@ -126,13 +133,18 @@ void dfp_mul3(const dfp& a, const dfp& b, dfp& c) {
   col[4] = u64(a1) * b3 + u64(a2) * b2 + u64(a3) * b1;
   col[5] = u64(a2) * b3 + u64(a3) * b2;
   col[6] = u64(a3) * b3;
+  // Base 10^8 digits of the product: each column's quotient estimated apart
+  // from the others, so that only the small corrections wait for carries.
   u32 l[7];
-  for (int k = 0; k < 6; ++k) {
-    const quotient v = divide(col[k], limb_base);
-    l[k] = v.r;
-    col[k + 1] += v.q;
-  }
-  l[6] = u32(col[6]);  // the product is below 10^56
+  u32 carry = 0;
+#pragma GCC unroll 7
+  for (int k = 0; k < 7; ++k) {
+    const u32 q = quotient_estimate(col[k]);
+    const u32 t = u32(col[k]) - q * limb_base + carry;  // below 7 * 10^8
+    const u32 extra = t / limb_base;
+    l[k] = t - extra * limb_base;
+    carry = q + extra;
+  }  // the product is below 10^56: nothing is carried out of column 6
 
   // The groups dropped: the highest non-zero group among 7 to 13, less 6.
   int below = 0;
