@@ -37,6 +37,26 @@ inline u32 quotient_estimate(u64 x) {
   return u32(u64(u32(x >> 24)) * reciprocal >> 32);
 }
 
+// v / 10^j for v below 2^27 as (v * scale) >> shift, exact when shift is 27
+// bits above the size of 10^j and scale is 2^shift / 10^j rounded up.
+struct reciprocal {
+  u32 scale;
+  int shift;
+};
+constexpr reciprocal reciprocal_of(int j) {
+  int shift = 27;
+  while ((u64(1) << (shift - 27)) < unit[j]) ++shift;
+  return {u32(((u64(1) << shift) + unit[j] - 1) / unit[j]), shift};
+}
+constexpr reciprocal by_unit[8] = {reciprocal_of(0), reciprocal_of(1), reciprocal_of(2),
+                                   reciprocal_of(3), reciprocal_of(4), reciprocal_of(5),
+                                   reciprocal_of(6), reciprocal_of(7)};
+static_assert(limb_base < (1u << 27) && (u64(limb_base - 1) * by_unit[7].scale >> by_unit[7].shift) == 9);
+
+inline u32 digit_at(u32 v, int j) {
+  return u32(u64(v) * by_unit[j].scale >> by_unit[j].shift) % 10;
+}
+
 constexpr dfp from_integer(u64 v) {
   dfp d{0, {}};
   for (int i = 0; i < dfp_limbs; ++i, v /= limb_base) d.limb[i] = u32(v % limb_base);
@@ -194,7 +214,7 @@ void dfp_round(dfp& d, int f) {
   const int p = f + leading_zeros(d);
   if (f < 0 || p >= dfp_digits) return;
   const int at = dfp_digits - 1 - p;  // the digit tested, counted from the bottom
-  if (d.limb[at / 8] / unit[at % 8] % 10 < 5) return;
+  if (digit_at(d.limb[at / 8], at % 8) < 5) return;
   if (p == 0) {
     dfp_adddigs(d, 1);
     return;
