@@ -51,7 +51,8 @@ constexpr reciprocal reciprocal_of(int j) {
 constexpr reciprocal by_unit[8] = {reciprocal_of(0), reciprocal_of(1), reciprocal_of(2),
                                    reciprocal_of(3), reciprocal_of(4), reciprocal_of(5),
                                    reciprocal_of(6), reciprocal_of(7)};
-static_assert(limb_base < (1u << 27) && (u64(limb_base - 1) * by_unit[7].scale >> by_unit[7].shift) == 9);
+static_assert(limb_base < (1u << 27) &&
+              (u64(limb_base - 1) * by_unit[7].scale >> by_unit[7].shift) == 9);
 
 inline u32 digit_at(u32 v, int j) {
   return u32(u64(v) * by_unit[j].scale >> by_unit[j].shift) % 10;
