@@ -81,10 +81,12 @@ power_cache five2n = preset(5, 4);
 static_assert(preset(2, 6).entry[5].limb[1] == 42 && preset(2, 6).entry[5].limb[0] == 94967296);
 static_assert(preset(5, 4).entry[3].limb[0] == 390625 && preset(5, 4).entry[4].limb[0] == 0);
 
-// The number of decimal digits of a limb's value, 0 for 0.
-int digits_of(u32 v) {
+// The number of decimal digits of a limb's value, 0 for 0, by comparisons
+// that need no branch.
+inline int digits_of(u32 v) {
   int n = 0;
-  while (n < 8 && v >= unit[n]) ++n;
+#pragma GCC unroll 8
+  for (int j = 0; j < 8; ++j) n += v >= unit[j];
   return n;
 }
 
@@ -139,46 +141,58 @@ void dfp_adddigs(dfp& d, unsigned v) {
   d.exp += 4;
 }
 
-// The exact product in seven columns of eight digits, then its top seven
-// non-zero groups (the low groups when the product has fewer than eight);
-// the groups below are dropped.
-void dfp_mul3(const dfp& a, const dfp& b, dfp& c) {
-  const u32 a0 = a.limb[0], a1 = a.limb[1], a2 = a.limb[2], a3 = a.limb[3];
-  const u32 b0 = b.limb[0], b1 = b.limb[1], b2 = b.limb[2], b3 = b.limb[3];
-  const int exp = a.exp + b.exp;
-  u64 col[7];
-  col[0] = u64(a0) * b0;
-  col[1] = u64(a0) * b1 + u64(a1) * b0;
-  col[2] = u64(a0) * b2 + u64(a1) * b1 + u64(a2) * b0;
-  col[3] = u64(a0) * b3 + u64(a1) * b2 + u64(a2) * b1 + u64(a3) * b0;
-  col[4] = u64(a1) * b3 + u64(a2) * b2 + u64(a3) * b1;
-  col[5] = u64(a2) * b3 + u64(a3) * b2;
-  col[6] = u64(a3) * b3;
-  // Base 10^8 digits of the product: each column's quotient estimated apart
-  // from the others, so that only the small corrections wait for carries.
-  u32 l[7];
+// Base 10^8 digits of the columns col[0] to col[n - 1], each below 2^55:
+// each column's quotient estimated apart from the others, so that only the
+// small corrections wait for carries. The last column carries nothing out.
+template <int n>
+[[gnu::always_inline]] inline void normalize(const u64* col, u32* l) {
   u32 carry = 0;
 #pragma GCC unroll 7
-  for (int k = 0; k < 7; ++k) {
+  for (int k = 0; k < n; ++k) {
     const u32 q = quotient_estimate(col[k]);
     const u32 t = u32(col[k]) - q * limb_base + carry;  // below 7 * 10^8
     const u32 extra = t / limb_base;
     l[k] = t - extra * limb_base;
     carry = q + extra;
-  }  // the product is below 10^56: nothing is carried out of column 6
-
-  // The groups dropped: the highest non-zero group among 7 to 13, less 6.
-  int below = 0;
-  for (int k = 6; k >= 3; --k) {
-    if (l[k] >= group_base) {
-      below = 2 * k - 5;
-      break;
-    }
-    if (k > 3 && l[k] != 0) {
-      below = 2 * k - 6;
-      break;
-    }
   }
+}
+
+// The exact product in seven columns of eight digits, then its top seven
+// non-zero groups (the low groups when the product has fewer than eight);
+// the groups below are dropped. A factor below 10^8 (the small cached
+// powers) takes four word products.
+void dfp_mul3(const dfp& a, const dfp& b, dfp& c) {
+  const u32 a0 = a.limb[0], a1 = a.limb[1], a2 = a.limb[2], a3 = a.limb[3];
+  const u32 b0 = b.limb[0], b1 = b.limb[1], b2 = b.limb[2], b3 = b.limb[3];
+  const int exp = a.exp + b.exp;
+  u64 col[7];
+  u32 l[7];
+  if ((b1 | b2 | b3) == 0) {
+    col[0] = u64(a0) * b0;
+    col[1] = u64(a1) * b0;
+    col[2] = u64(a2) * b0;
+    col[3] = u64(a3) * b0;
+    col[4] = 0;  // receives the carry out of column 3
+    normalize<5>(col, l);
+    l[5] = l[6] = 0;
+  } else {
+    col[0] = u64(a0) * b0;
+    col[1] = u64(a0) * b1 + u64(a1) * b0;
+    col[2] = u64(a0) * b2 + u64(a1) * b1 + u64(a2) * b0;
+    col[3] = u64(a0) * b3 + u64(a1) * b2 + u64(a2) * b1 + u64(a3) * b0;
+    col[4] = u64(a1) * b3 + u64(a2) * b2 + u64(a3) * b1;
+    col[5] = u64(a2) * b3 + u64(a3) * b2;
+    col[6] = u64(a3) * b3;
+    normalize<7>(col, l);  // the product is below 10^56
+  }
+
+  // The groups dropped: one for each of groups 7 to 13 at or below the
+  // highest non-zero group, counted without branches, which the digits
+  // would make unpredictable.
+  const u32 top6 = l[6], top5 = top6 | l[5], top4 = top5 | l[4];
+  const int below = (top6 >= group_base) + (top6 != 0) + (top6 != 0 || l[5] >= group_base) +
+                    (top5 != 0) + (top5 != 0 || l[4] >= group_base) + (top4 != 0) +
+                    (top4 != 0 || l[3] >= group_base);
   const int m = below >> 1;
   if (below & 1) {
     for (int i = 0; i < dfp_limbs - 1; ++i)
@@ -198,9 +212,17 @@ void dfp_exp(dfp& d, int factor, int n) {
     _write(2, text, unsigned(length));
     return;
   }
-  for (int k = 0; k < cached && (n >> k) != 0; ++k) {
-    if (table[k].limb[0] == 0) dfp_mul3(table[k - 1], table[k - 1], table[k]);
-    if ((n >> k) & 1) dfp_mul3(d, table[k], d);
+  // The set bits only, lowest first: a test of every bit would be a branch
+  // that the exponent makes unpredictable. An entry not computed yet is
+  // squared from the highest computed one below it.
+  for (unsigned bits = unsigned(n) & ((1u << cached) - 1); bits != 0; bits &= bits - 1) {
+    const int k = __builtin_ctz(bits);
+    if (table[k].limb[0] == 0) {
+      int j = k;
+      while (table[j - 1].limb[0] == 0) --j;
+      for (; j <= k; ++j) dfp_mul3(table[j - 1], table[j - 1], table[j]);
+    }
+    dfp_mul3(d, table[k], d);
   }
 }
 
