@@ -94,26 +94,28 @@ char* fp::extended_digits(const extended& x, int ndigit, int* decpt, int* sign, 
   }
   fp::dfp_round(work, f);
 
-  // The digits from the first significant one.
-  fp::dfp_print(work, text + 3);
-  text[3 + fp::dfp_digits] = '\0';
-  char* first = text + 3 + fp::leading_zeros(work);
-  const int printed = int(text + 3 + fp::dfp_digits - first);
+  // The digits from the first significant one; only those kept are written.
+  const int zeros = fp::leading_zeros(work);
+  const int printed = fp::dfp_digits - zeros;
   int n = printed;
   exponent += work.exp;
   if (n > ndigit) {
     exponent += n - ndigit;
     n = ndigit;
   }
-  if (m == mode::g) return general_text(first, n, exponent, ndigit, negative, buf);
-  *decpt = exponent + n;
-  if (m == mode::f) {
-    n = *decpt + ndigit;
-    if (n < 0) n = 0;
-    if (n > printed) n = printed;
+  if (m != mode::g) {
+    *decpt = exponent + n;
+    if (m == mode::f) {
+      n = *decpt + ndigit;
+      if (n < 0) n = 0;
+      if (n > printed) n = printed;
+    }
+    *sign = negative;
   }
-  *sign = negative;
+  char* first = text + 3 + zeros;
+  fp::dfp_print(work, text + 3, zeros + n);
   first[n] = '\0';
+  if (m == mode::g) return general_text(first, n, exponent, ndigit, negative, buf);
   return first;
 }
 

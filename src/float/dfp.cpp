@@ -81,12 +81,10 @@ power_cache five2n = preset(5, 4);
 static_assert(preset(2, 6).entry[5].limb[1] == 42 && preset(2, 6).entry[5].limb[0] == 94967296);
 static_assert(preset(5, 4).entry[3].limb[0] == 390625 && preset(5, 4).entry[4].limb[0] == 0);
 
-// The number of decimal digits of a limb's value, 0 for 0, by comparisons
-// that need no branch.
-inline int digits_of(u32 v) {
+// The number of decimal digits of a limb's value, 0 for 0.
+int digits_of(u32 v) {
   int n = 0;
-#pragma GCC unroll 8
-  for (int j = 0; j < 8; ++j) n += v >= unit[j];
+  while (n < 8 && v >= unit[n]) ++n;
   return n;
 }
 
@@ -143,18 +141,20 @@ void dfp_adddigs(dfp& d, unsigned v) {
 
 // Base 10^8 digits of the columns col[0] to col[n - 1], each below 2^55:
 // each column's quotient estimated apart from the others, so that only the
-// small corrections wait for carries. The last column carries nothing out.
+// small corrections wait for carries. The last column, with what it
+// receives, is below 10^8.
 template <int n>
 [[gnu::always_inline]] inline void normalize(const u64* col, u32* l) {
   u32 carry = 0;
 #pragma GCC unroll 7
-  for (int k = 0; k < n; ++k) {
+  for (int k = 0; k < n - 1; ++k) {
     const u32 q = quotient_estimate(col[k]);
     const u32 t = u32(col[k]) - q * limb_base + carry;  // below 7 * 10^8
     const u32 extra = t / limb_base;
     l[k] = t - extra * limb_base;
     carry = q + extra;
   }
+  l[n - 1] = u32(col[n - 1]) + carry;
 }
 
 // The exact product in seven columns of eight digits, then its top seven
@@ -186,13 +186,18 @@ void dfp_mul3(const dfp& a, const dfp& b, dfp& c) {
     normalize<7>(col, l);  // the product is below 10^56
   }
 
-  // The groups dropped: one for each of groups 7 to 13 at or below the
-  // highest non-zero group, counted without branches, which the digits
-  // would make unpredictable.
-  const u32 top6 = l[6], top5 = top6 | l[5], top4 = top5 | l[4];
-  const int below = (top6 >= group_base) + (top6 != 0) + (top6 != 0 || l[5] >= group_base) +
-                    (top5 != 0) + (top5 != 0 || l[4] >= group_base) + (top4 != 0) +
-                    (top4 != 0 || l[3] >= group_base);
+  // The groups dropped: the highest non-zero group among 7 to 13, less 6.
+  int below = 0;
+  for (int k = 6; k >= 3; --k) {
+    if (l[k] >= group_base) {
+      below = 2 * k - 5;
+      break;
+    }
+    if (k > 3 && l[k] != 0) {
+      below = 2 * k - 6;
+      break;
+    }
+  }
   const int m = below >> 1;
   if (below & 1) {
     for (int i = 0; i < dfp_limbs - 1; ++i)
@@ -212,17 +217,9 @@ void dfp_exp(dfp& d, int factor, int n) {
     _write(2, text, unsigned(length));
     return;
   }
-  // The set bits only, lowest first: a test of every bit would be a branch
-  // that the exponent makes unpredictable. An entry not computed yet is
-  // squared from the highest computed one below it.
-  for (unsigned bits = unsigned(n) & ((1u << cached) - 1); bits != 0; bits &= bits - 1) {
-    const int k = __builtin_ctz(bits);
-    if (table[k].limb[0] == 0) {
-      int j = k;
-      while (table[j - 1].limb[0] == 0) --j;
-      for (; j <= k; ++j) dfp_mul3(table[j - 1], table[j - 1], table[j]);
-    }
-    dfp_mul3(d, table[k], d);
+  for (int k = 0; k < cached && (n >> k) != 0; ++k) {
+    if (table[k].limb[0] == 0) dfp_mul3(table[k - 1], table[k - 1], table[k]);
+    if ((n >> k) & 1) dfp_mul3(d, table[k], d);
   }
 }
 
@@ -254,9 +251,9 @@ void dfp_round(dfp& d, int f) {
   }
 }
 
-void dfp_print(const dfp& d, char* out) {
+void dfp_print(const dfp& d, char* out, int count) {
   put_group(out, d.limb[3]);
-  for (int i = dfp_limbs - 2; i >= 0; --i, out += 8) {
+  for (int i = dfp_limbs - 2, end = 4; i >= 0 && end < count; --i, end += 8, out += 8) {
     put_group(out + 4, d.limb[i] / group_base);
     put_group(out + 8, d.limb[i] % group_base);
   }

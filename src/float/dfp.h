@@ -30,7 +30,8 @@ void dfp_round(dfp& d, int f);
 // The number of zero digits above the first significant one.
 int leading_zeros(const dfp& d);
 
-// The 28 digits, leading zeros included, into out[0] to out[27].
-void dfp_print(const dfp& d, char* out);
+// The first count of the 28 digits, leading zeros included, into out: whole
+// limbs, so up to out[27].
+void dfp_print(const dfp& d, char* out, int count);
 
 }  // namespace fp
