@@ -217,9 +217,16 @@ void dfp_exp(dfp& d, int factor, int n) {
     _write(2, text, unsigned(length));
     return;
   }
-  for (int k = 0; k < cached && (n >> k) != 0; ++k) {
-    if (table[k].limb[0] == 0) dfp_mul3(table[k - 1], table[k - 1], table[k]);
-    if ((n >> k) & 1) dfp_mul3(d, table[k], d);
+  // The set bits only, lowest first; an entry not computed yet is squared
+  // from the highest computed one below it.
+  for (unsigned bits = unsigned(n) & ((1u << cached) - 1); bits != 0; bits &= bits - 1) {
+    const int k = __builtin_ctz(bits);
+    if (table[k].limb[0] == 0) {
+      int j = k;
+      while (table[j - 1].limb[0] == 0) --j;
+      for (; j <= k; ++j) dfp_mul3(table[j - 1], table[j - 1], table[j]);
+    }
+    dfp_mul3(d, table[k], d);
   }
 }
 
