@@ -186,25 +186,22 @@ void dfp_mul3(const dfp& a, const dfp& b, dfp& c) {
     normalize<7>(col, l);  // the product is below 10^56
   }
 
-  // The groups dropped: the highest non-zero group among 7 to 13, less 6.
-  int below = 0;
-  for (int k = 6; k >= 3; --k) {
-    if (l[k] >= group_base) {
-      below = 2 * k - 5;
-      break;
-    }
-    if (k > 3 && l[k] != 0) {
-      below = 2 * k - 6;
-      break;
-    }
-  }
-  const int m = below >> 1;
+  // The groups dropped: the highest non-zero group among 7 to 13, less 6,
+  // from the highest non-zero limb among 4 to 6 (3 if none).
+  int top = 6;
+  while (top > 3 && l[top] == 0) --top;
+  const int below = 2 * top - 6 + (l[top] >= group_base);
+  const u32* from = l + (below >> 1);
   if (below & 1) {
-    for (int i = 0; i < dfp_limbs - 1; ++i)
-      c.limb[i] = l[m + i] / group_base + l[m + i + 1] % group_base * group_base;
-    c.limb[3] = l[m + 3] / group_base;
+    c.limb[0] = from[0] / group_base + from[1] % group_base * group_base;
+    c.limb[1] = from[1] / group_base + from[2] % group_base * group_base;
+    c.limb[2] = from[2] / group_base + from[3] % group_base * group_base;
+    c.limb[3] = from[3] / group_base;
   } else {
-    for (int i = 0; i < dfp_limbs; ++i) c.limb[i] = l[m + i];
+    c.limb[0] = from[0];
+    c.limb[1] = from[1];
+    c.limb[2] = from[2];
+    c.limb[3] = from[3];
   }
   c.exp = exp + 4 * below;
 }
