@@ -228,7 +228,7 @@ void dfp_exp(dfp& d, int factor, int n) {
 }
 
 int leading_zeros(const dfp& d) {
-  if (d.limb[3] != 0) return 4 - digits_of(d.limb[3]);
+  if (const u32 top = d.limb[3]; top != 0) return (top < 10) + (top < 100) + (top < 1000);
   for (int i = dfp_limbs - 2; i >= 0; --i)
     if (d.limb[i] != 0) return 4 + 8 * (dfp_limbs - 2 - i) + 8 - digits_of(d.limb[i]);
   return dfp_digits;
