@@ -2,8 +2,8 @@
    (e, f or g), ndigit and the result (digits, decpt and sign, or gcvtl's
    text). "table" prints the rows of tests/float/long_double_table.h over
    the whole exponent range, subnormals, unnormals and precisions around
-   the engine's limits; "sweep N" prints N pseudo-random rows for comparing
-   two builds of the engine with diff. Build with amber-cc and run with
+   the engine's limits; "sweep N [SEED]" prints N pseudo-random rows for
+   comparing two builds of the engine with diff. Build with amber-cc and run with
    amber-run. */
 #include <stdio.h>
 #include <stdlib.h>
@@ -115,9 +115,10 @@ int main(int argc, char **argv) {
   if (argc > 1 && strcmp(argv[1], "table") == 0) {
     table();
   } else if (argc > 2 && strcmp(argv[1], "sweep") == 0) {
+    if (argc > 3) state = (unsigned)atol(argv[3]) | 1;
     sweep(atol(argv[2]));
   } else {
-    fprintf(stderr, "usage: long_double_rows table | sweep N\n");
+    fprintf(stderr, "usage: long_double_rows table | sweep N [SEED]\n");
     return 2;
   }
   return 0;

@@ -78,6 +78,23 @@ constexpr power_cache preset(u64 factor, int count) {
 
 power_cache two2n = preset(2, 6);
 power_cache five2n = preset(5, 4);
+
+// factor^j for j below 2^bits, bits being the number of leading cached
+// entries that fit one limb (5 for 2, up to 65536; 4 for 5, up to 390625).
+struct small_powers {
+  int bits;
+  dfp power[32];
+};
+constexpr small_powers powers_of(u64 factor, int bits) {
+  small_powers t{bits, {}};
+  u64 v = 1;
+  for (int j = 0; j < (1 << bits); ++j, v *= factor) t.power[j] = from_integer(v);
+  return t;
+}
+constexpr small_powers twos = powers_of(2, 5);
+constexpr small_powers fives = powers_of(5, 4);
+static_assert(fives.power[15].limb[1] == 305 && fives.power[15].limb[0] == 17578125);
+static_assert(preset(2, 6).entry[4].limb[0] == 65536 && preset(5, 4).entry[3].limb[0] == 390625);
 static_assert(preset(2, 6).entry[5].limb[1] == 42 && preset(2, 6).entry[5].limb[0] == 94967296);
 static_assert(preset(5, 4).entry[3].limb[0] == 390625 && preset(5, 4).entry[4].limb[0] == 0);
 
@@ -214,9 +231,25 @@ void dfp_exp(dfp& d, int factor, int n) {
     _write(2, text, unsigned(length));
     return;
   }
+  unsigned bits = unsigned(n) & ((1u << cached) - 1);
+  // Two or more of the one-limb entries in one product with their product
+  // when every step but the last would be exact (below 10^28): the last
+  // step then drops the same groups of the same exact product. The check
+  // bounds the record by its top twelve digits plus one.
+  const small_powers& small = factor == 2 ? twos : fives;
+  const unsigned low = bits & ((1u << small.bits) - 1);
+  if ((low & (low - 1)) != 0) {
+    const unsigned last = 1u << (31 - __builtin_clz(low));
+    const u64 head = u64(d.limb[3]) * limb_base + d.limb[2];  // the record < (head + 1) * 10^16
+    const dfp& others = small.power[low - last];
+    if ((head + 1) * others.limb[0] <= u64(limb_base) * group_base) {
+      dfp_mul3(d, small.power[low], d);
+      bits -= low;
+    }
+  }
   // The set bits only, lowest first; an entry not computed yet is squared
   // from the highest computed one below it.
-  for (unsigned bits = unsigned(n) & ((1u << cached) - 1); bits != 0; bits &= bits - 1) {
+  for (; bits != 0; bits &= bits - 1) {
     const int k = __builtin_ctz(bits);
     if (table[k].limb[0] == 0) {
       int j = k;
