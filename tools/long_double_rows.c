@@ -72,6 +72,17 @@ static void table(void) {
     some_modes(0xffffffffu, 0xffffffffu, exponents[i] | 0x8000);
     some_modes(next(), next() | 0x80000000u, exponents[i]);
   }
+  /* Scales whose low bits set several one-limb powers of 5 or of 2, with
+     the smallest and the largest significands. */
+  {
+    static const int scales[] = {-3, -7, -11, -12, -14, -15, -29, -31, 3, 7, 15, 27, 31};
+    for (i = 0; i < sizeof scales / sizeof scales[0]; i++) {
+      unsigned se = (unsigned)(16462 + scales[i]);
+      some_modes(0, 0x80000000u, se);
+      some_modes(0xffffffffu, 0xffffffffu, se);
+      some_modes(next(), next() | 0x80000000u, se);
+    }
+  }
   /* Subnormals: the smallest, single bits, the largest. */
   all_modes(1, 0, 0);
   some_modes(0, 1, 0);
