@@ -14,7 +14,7 @@ int main(void) {
   static const struct lookup cases[] = {
       {"HOME", "/u"},      {"HOM", 0},         {"HOMEX", 0},   {"HOME=x", "/u"},
       {"EMPTY", ""},       {"NOEQUALS", 0},    {"A", "1"},     {"B", 0},
-      {"home", 0},         {"", "lead"},
+      {"home", 0},         {"", "lead"},       {"=", "lead"},  {"=x", "lead"},
   };
   unsigned i;
   char **saved = _environ;
