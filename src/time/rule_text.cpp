@@ -2,7 +2,6 @@
 #include "time/rule_text.h"
 
 #include "ctype/table.h"
-#include "time/names.h"
 
 namespace amber::dates {
 
@@ -20,6 +19,8 @@ bool continues_name(char c) {
 }
 
 }  // namespace
+
+u8 reading_classes(char c) { return classes(c) & (upper | lower | punct | digit); }
 
 const char* getdigit(const char* p, u32& value) {
   if (!is_digit(*p)) return nullptr;
@@ -40,11 +41,10 @@ const char* gettime(const char* p, i32& seconds, bool sign) {
   return at;
 }
 
-const char* getzname(const char* p, int slot) {
+const char* getzname(const char* p) {
   if (!continues_name(*p) || *p == ':') return nullptr;
   const char* end = p + 1;
   while (continues_name(*end)) ++end;
-  if (!store_name(slot, p, static_cast<usize>(end - p))) return nullptr;
   return end;
 }
 
