@@ -10,7 +10,19 @@ constexpr i32 day_seconds = 86400;
 constexpr i32 days_to_1970 = 719468;  // from 0000-03-01 to 1970-01-01
 constexpr u32 days_per_era = 146097;  // 400 Gregorian years
 
-void offtime(struct tm& out, time_t clock, i64 offset) {
+namespace {
+
+// The last breakdown made: local-time conversion breaks the same time down
+// at the same offset more than once (the rule's year, then the result).
+struct Memo {
+  bool valid = false;
+  time_t clock;
+  i64 offset;
+  struct tm result;
+};
+Memo memo;
+
+void breakdown(struct tm& out, time_t clock, i64 offset) {
   // At most about 50,000 days either way, far inside an int.
   i32 days = clock / day_seconds;
   i64 secs = i64{clock % day_seconds} + offset;
@@ -56,6 +68,18 @@ void offtime(struct tm& out, time_t clock, i64 offset) {
   out.tm_mon = static_cast<i32>(next_year ? mp - 10 : mp + 2);
   out.tm_mday = static_cast<i32>(doy - (153 * mp + 2) / 5 + 1);
   out.tm_isdst = 0;
+}
+
+}  // namespace
+
+void offtime(struct tm& out, time_t clock, i64 offset) {
+  if (!memo.valid || memo.clock != clock || memo.offset != offset) {
+    breakdown(memo.result, clock, offset);
+    memo.clock = clock;
+    memo.offset = offset;
+    memo.valid = true;
+  }
+  out = memo.result;
 }
 
 }  // namespace amber::dates

@@ -37,12 +37,10 @@ void set_utc() {
 // Whether `text` is the rule string read last, read alike.
 bool same_rule_text(const char* text) {
   const RuleCache& c = zone.rule;
-  if (!c.valid) return false;
-  for (usize i = 0;; ++i) {
-    if (text[i] != c.text[i]) return false;
-    if (text[i] == '\0') return true;
-    if (reading_classes(text[i]) != c.classes[i]) return false;
-  }
+  if (!c.valid || strcmp(text, c.text) != 0) return false;
+  for (usize i = 0; i < c.distinct; ++i)
+    if (reading_classes(c.bytes[i]) != c.classes[i]) return false;
+  return true;
 }
 
 // The rule that `text` gives, read again only when it is not the last one.
@@ -53,8 +51,16 @@ const RuleSetting& rule_for(const char* text) {
   const usize n = strlen(text);
   c.valid = n < RuleCache::room;
   if (c.valid) {
-    for (usize i = 0; i < n; ++i) c.classes[i] = reading_classes(text[i]);
     memcpy(c.text, text, n + 1);
+    bool seen[256] = {};
+    c.distinct = 0;
+    for (usize i = 0; i < n; ++i) {
+      const unsigned char b = static_cast<unsigned char>(text[i]);
+      if (seen[b]) continue;
+      seen[b] = true;
+      c.bytes[c.distinct] = text[i];
+      c.classes[c.distinct++] = reading_classes(text[i]);
+    }
   }
   return c.rule;
 }

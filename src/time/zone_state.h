@@ -75,12 +75,15 @@ struct LoadedFile {
   FileIdentity id;
 };
 
-// The last rule string read, kept with the classes of its bytes so that a
-// change of the class table is noticed as a change of the text.
+// The last rule string read, kept with the classes its bytes had, each
+// distinct byte once, so that a change of the class table is noticed like
+// a change of the text.
 struct RuleCache {
   static constexpr usize room = 128;
   bool valid = false;
   char text[room];
+  usize distinct;
+  char bytes[room];
   u8 classes[room];
   RuleSetting rule;
 };
