@@ -12,15 +12,32 @@ constexpr u32 days_per_era = 146097;  // 400 Gregorian years
 
 namespace {
 
-// The last breakdown made: local-time conversion breaks the same time down
-// at the same offset more than once (the rule's year, then the result).
+// The last few breakdowns made, by the local second they are of: local-time
+// conversion breaks the same second down more than once (for the year of a
+// rule, for the result, and again in mktime's steps).
 struct Memo {
-  bool valid = false;
-  time_t clock;
-  i64 offset;
-  struct tm result;
+  struct Entry {
+    bool valid = false;
+    i64 second;  // clock + offset
+    struct tm result;
+  };
+  Entry entries[4];
+  unsigned next = 0;  // the entry to replace
 };
 Memo memo;
+
+// Field by field: a record assignment would be a call to memcpy.
+void copy(struct tm& to, const struct tm& from) {
+  to.tm_sec = from.tm_sec;
+  to.tm_min = from.tm_min;
+  to.tm_hour = from.tm_hour;
+  to.tm_mday = from.tm_mday;
+  to.tm_mon = from.tm_mon;
+  to.tm_year = from.tm_year;
+  to.tm_wday = from.tm_wday;
+  to.tm_yday = from.tm_yday;
+  to.tm_isdst = from.tm_isdst;
+}
 
 void breakdown(struct tm& out, time_t clock, i64 offset) {
   // At most about 50,000 days either way, far inside an int.
@@ -73,13 +90,19 @@ void breakdown(struct tm& out, time_t clock, i64 offset) {
 }  // namespace
 
 void offtime(struct tm& out, time_t clock, i64 offset) {
-  if (!memo.valid || memo.clock != clock || memo.offset != offset) {
-    breakdown(memo.result, clock, offset);
-    memo.clock = clock;
-    memo.offset = offset;
-    memo.valid = true;
+  const i64 second = clock + offset;
+  for (const Memo::Entry& e : memo.entries) {
+    if (e.valid && e.second == second) {
+      copy(out, e.result);
+      return;
+    }
   }
-  out = memo.result;
+  Memo::Entry& e = memo.entries[memo.next];
+  memo.next = (memo.next + 1) % 4;
+  breakdown(e.result, clock, offset);
+  e.second = second;
+  e.valid = true;
+  copy(out, e.result);
 }
 
 }  // namespace amber::dates

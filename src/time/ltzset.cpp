@@ -48,6 +48,7 @@ const RuleSetting& rule_for(const char* text) {
   RuleCache& c = zone.rule;
   if (same_rule_text(text)) return c.rule;
   c.rule = read_rule(text);
+  ++c.days.rule;
   const usize n = strlen(text);
   c.valid = n < RuleCache::room;
   if (c.valid) {
@@ -77,7 +78,7 @@ void derive(time_t t, Lookup lookup) {
   }
   if (*tz != ':') {
     // Within a call, the rule read at its first derivation still holds.
-    apply_rule(fresh ? rule_for(tz) : zone.rule.rule, tz, t);
+    apply_rule(fresh ? rule_for(tz) : zone.rule.rule, zone.rule.days, tz, t);
     return;
   }
   if (fresh || !zone.file_ready) zone.file_ready = tzload(tz + 1) == 0;

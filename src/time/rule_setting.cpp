@@ -44,7 +44,7 @@ RuleSetting read_rule(const char* text) {
   return r;
 }
 
-void apply_rule(const RuleSetting& r, const char* text, time_t t) {
+void apply_rule(const RuleSetting& r, RuleDays& days, const char* text, time_t t) {
   zone.tz_state = nullptr;
   bool readable = store(0, text, r.std_name);
   if (readable) {
@@ -70,7 +70,7 @@ void apply_rule(const RuleSetting& r, const char* text, time_t t) {
   if (r.dst_offset_given) _altzone = r.dst_offset;
   if (r.change == RuleSetting::builtin) return;
   const Bounds b = r.change == RuleSetting::day_numbers ? evaluate(r.days)
-                                                        : evaluate(r.dates, t);
+                                                        : evaluate(r.dates, t, days);
   zone.start_dst = b.start;
   zone.end_dst = b.end;
 }

@@ -32,7 +32,8 @@ RuleSetting read_rule(const char* text);
 
 // Sets the names, offsets and bounds that `text`, read as `rule`, gives
 // for time t, storing the names as the name-storing rule does; a failed
-// allocation ends the derivation where it happens.
-void apply_rule(const RuleSetting& rule, const char* text, time_t t);
+// allocation ends the derivation where it happens. `days` remembers the
+// days of the rule's ',' dates by year.
+void apply_rule(const RuleSetting& rule, RuleDays& days, const char* text, time_t t);
 
 }  // namespace amber::dates

@@ -98,20 +98,31 @@ bool posixgetdst(const char* p, PosixRule& out) {
   return p && optional_time(p, out.end_time);
 }
 
-Bounds evaluate(const PosixRule& r, time_t t) {
+namespace {
+
+RuleDays::Entry days_in(const PosixRule& r, const struct tm& local, RuleDays& days) {
+  RuleDays::Entry& e = days.entries[static_cast<u32>(local.tm_year) % 256];
+  if (e.year != local.tm_year || e.rule != days.rule)
+    e = {local.tm_year, days.rule, static_cast<i16>(day_of_year(r.start, local)),
+         static_cast<i16>(day_of_year(r.end, local))};
+  return e;
+}
+
+}  // namespace
+
+Bounds evaluate(const PosixRule& r, time_t t, RuleDays& days) {
   // A private breakdown: the shared record belongs to the caller.
   struct tm local;
   offtime(local, t, -static_cast<i64>(_timezone));
-  i32 start_day = day_of_year(r.start, local), end_day = day_of_year(r.end, local);
-  if (start_day > end_day) {
+  RuleDays::Entry d = days_in(r, local, days);
+  if (d.start > d.end) {
     // The period spans the turn of the year: take the year of t in
     // daylight-saving time.
     offtime(local, t, -static_cast<i64>(_altzone));
-    start_day = day_of_year(r.start, local);
-    end_day = day_of_year(r.end, local);
+    d = days_in(r, local, days);
   }
-  return {bound(static_cast<u32>(start_day), static_cast<u32>(r.start_time), 0),
-          bound(static_cast<u32>(end_day), static_cast<u32>(r.end_time), saving())};
+  return {bound(static_cast<u32>(d.start), static_cast<u32>(r.start_time), 0),
+          bound(static_cast<u32>(d.end), static_cast<u32>(r.end_time), saving())};
 }
 
 }  // namespace amber::dates

@@ -34,8 +34,20 @@ struct PosixRule {
 };
 bool posixgetdst(const char* p, PosixRule& out);
 
+// The days (from 0) of the two dates of a ',' rule, remembered by year:
+// they depend on the rule and the year alone.
+struct RuleDays {
+  struct Entry {
+    i32 year;  // tm_year
+    u32 rule;
+    i16 start, end;
+  };
+  u32 rule = 0;  // the rule the entries are for; a new number at each reading
+  Entry entries[256] = {};  // by year modulo 256
+};
+
 // The bounds of a ',' rule for the year of t in local time, under the
 // offsets now in force.
-Bounds evaluate(const PosixRule& rule, time_t t);
+Bounds evaluate(const PosixRule& rule, time_t t, RuleDays& days);
 
 }  // namespace amber::dates

@@ -86,6 +86,7 @@ struct RuleCache {
   char bytes[room];
   u8 classes[room];
   RuleSetting rule;
+  RuleDays days;  // of `rule`
 };
 
 struct ZoneState {
