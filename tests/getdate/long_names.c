@@ -1,6 +1,7 @@
 /* Locales of long names, each locale's filling many blocks of the string
    store: the names match, and are replaced by the other locale's (and by
-   C's) when the time locale changes. */
+   C's) when the time locale changes; switching between them again and
+   again fills the blocks already held instead of adding more. */
 // build-flags: -fno-builtin
 #include "harness.h"
 #include <locale.h>
@@ -60,8 +61,26 @@ static void expect_december(const char *locale, char fill, int err) {
   }
 }
 
+/* Blocks the library holds from its allocator. */
+static void *(*real_malloc)(size_t);
+static void (*real_free)(void *);
+static long held;
+
+static void *counting_malloc(size_t n) {
+  void *p = real_malloc(n);
+  if (p) held++;
+  return p;
+}
+
+static void counting_free(void *p) {
+  if (p) held--;
+  real_free(p);
+}
+
 int main(void) {
   static char root[1100] = "AMBER_ROOT=";
+  long settled;
+  int round;
   if (!_getcwd(root + 11, 1000)) return 2;
   strcat(root, "/root");
   set_env(root);
@@ -80,5 +99,23 @@ int main(void) {
   expect_december("C", 'y', 7);
   expect_december("long1", 'x', 0);
   expect_december("long2", 'y', 0);
+
+  test_case("switching back and forth");
+  real_malloc = _libc_malloc;
+  real_free = _libc_free;
+  _libc_malloc = counting_malloc;
+  _libc_free = counting_free;
+  expect_december("long1", 'x', 0);
+  expect_december("long2", 'y', 0);
+  settled = held;
+  for (round = 0; round < 8; round++) {
+    expect_december("long1", 'x', 0);
+    expect_december("C", 'y', 7);
+    expect_december("long2", 'y', 0);
+  }
+  test_case("switching back and forth");
+  CHECK_INT(settled, held);
+  _libc_malloc = real_malloc;
+  _libc_free = real_free;
   return test_end();
 }
