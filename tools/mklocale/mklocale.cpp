@@ -179,12 +179,16 @@ std::vector<Token> tokens(const std::string& line) {
   }
 }
 
+// Decimal, or hexadecimal after "0x": a leading zero does not make a
+// number octal.
 long number(const Token& t, long lo, long hi) {
   if (t.quoted || t.text.empty()) fail("expected a number, got \"" + t.text + "\"");
+  const size_t at = t.text[0] == '-' || t.text[0] == '+' ? 1 : 0;
+  const bool hex = t.text.size() > at + 1 && t.text[at] == '0' && (t.text[at + 1] | 0x20) == 'x';
   size_t used = 0;
   long v;
   try {
-    v = std::stol(t.text, &used, 0);
+    v = std::stol(t.text, &used, hex ? 16 : 10);
   } catch (...) {
     fail("not a number: " + t.text);
   }
