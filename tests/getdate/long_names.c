@@ -4,6 +4,7 @@
    again fills the blocks already held instead of adding more. */
 // build-flags: -fno-builtin
 #include "harness.h"
+#include <errno.h>
 #include <locale.h>
 #include <stdio.h>
 #include <string.h>
@@ -51,6 +52,7 @@ static void expect_december(const char *locale, char fill, int err) {
   long_name(input, 'm', fill, 12);
   strcat(input, " 25 2030");
   getdate_err = 0;
+  errno = EDOM;
   tm = getdate(input);
   if (err) {
     CHECK(tm == NULL);
@@ -58,6 +60,8 @@ static void expect_december(const char *locale, char fill, int err) {
   } else {
     CHECK(tm != NULL);
     if (tm) CHECK_INT(11, tm->tm_mon);
+    /* These locales have no catalogues; that is no failure. */
+    CHECK_INT(EDOM, errno);
   }
 }
 

@@ -15,7 +15,8 @@
      gone     LC_NUMERIC "!?" and LC_MONETARY, for the test to delete
      names    every category: an LC_TIME of empty names, and an Xopen_info
               catalogue with a time format, "oui", "non", and a date format
-              that reads as the not-found text */
+              that reads as the not-found text
+     timeonly LC_TIME of empty names and no catalogues */
 #include <ctype.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -75,7 +76,8 @@ static void tree_dir(const char *path) { _mkdir(path, 0755); }
 static void tree_install(void) {
   static char var[1100] = "AMBER_ROOT=";
   static const char *const locales[] = {"grp", "two", "krpost", "nosym", "emptysym",
-                                        "longsym", "badoff", "short", "gone", "names"};
+                                        "longsym", "badoff", "short", "gone", "names",
+                                        "timeonly"};
   char empty_names[43];
   unsigned i;
   if (!_getcwd(var + 11, 1000)) _exit(2);
@@ -106,6 +108,7 @@ static void tree_install(void) {
   tree_write("names/LC_NUMERIC", ".", 2);
   memset(empty_names, '\n', sizeof empty_names);
   tree_write("names/LC_TIME", empty_names, sizeof empty_names);
+  tree_write("timeonly/LC_TIME", empty_names, sizeof empty_names);
   tree_write("names/LC_COLLATE", "", 0);
   tree_monetary("names/LC_MONETARY", &kr_unplaced, 0);
   tree_dir("names/LC_MESSAGES");
