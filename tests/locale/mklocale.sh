@@ -106,6 +106,7 @@ class upper 0x100|outside
 case 0xF0-0xFF 0xF8|past 0xFF
 euc 0 1 1 1 1 1|outside
 euc 2 1 2|takes 6 argument
+euc 2 5 0 2 1 0|longer than MB_LEN_MAX
 "abmon"|starts with a keyword
 currency_symbol "\x"|without hexadecimal
 CASES

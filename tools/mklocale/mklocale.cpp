@@ -34,6 +34,10 @@ struct Failure {
 constexpr unsigned table_size = 521, class_base = 1, conv_base = 258,
                    code_set_base = 514, max_length = 520;
 
+// The library's MB_LEN_MAX: no character may be longer, and setlocale
+// refuses a table whose characters are.
+constexpr unsigned mb_len_max = 5;
+
 enum Class : unsigned char {
   upper = 0x01, lower = 0x02, digit = 0x04, space = 0x08,
   punct = 0x10, cntrl = 0x20, blank = 0x40, xdigit = 0x80,
@@ -250,6 +254,9 @@ void ctype_line(Locale& l, const std::string& key, const std::vector<Token>& arg
     std::memcpy(l.table + code_set_base, w, 6);
     l.table[max_length] = std::max({w[0], static_cast<unsigned char>(w[1] ? w[1] + 1 : 1),
                                     static_cast<unsigned char>(w[2] ? w[2] + 1 : 1)});
+    if (l.table[max_length] > mb_len_max)
+      fail("euc: a character of " + std::to_string(l.table[max_length]) +
+           " bytes is longer than MB_LEN_MAX (" + std::to_string(mb_len_max) + ")");
   }
 }
 
