@@ -83,6 +83,27 @@ char *_abi_ecvtl(long double value, int ndigit, int *decpt, int *sign);
 char *_abi_fcvtl(long double value, int ndigit, int *decpt, int *sign);
 char *_gcvtl(long double value, int ndigit, char *buf);
 
+/* Sorting and searching sorted arrays. */
+void qsort(void *base, size_t nel, size_t width,
+           int (*compar)(const void *, const void *));
+void *bsearch(const void *key, const void *base, size_t nel, size_t width,
+              int (*compar)(const void *, const void *));
+
+/* Ends the process with SIGABRT. */
+void abort(void) __attribute__((__noreturn__));
+
+/* Sub-option parsing: the index of the token matching the next
+   comma-separated sub-option, or -1. */
+int _getsubopt(char **optionp, char *const *tokens, char **valuep);
+int getsubopt(char **optionp, char *const *tokens, char **valuep);
+
+/* The pseudo-random generator. */
+int rand(void);
+void srand(unsigned seed);
+
+/* The strings of a vector joined into one allocated command string. */
+char *argvtostr(char **argv);
+
 #ifdef __cplusplus
 }
 #endif

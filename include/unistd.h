@@ -90,6 +90,27 @@ unsigned alarm(unsigned seconds);
 int _stime(const time_t *t);
 int stime(const time_t *t);
 
+/* Option parsing. */
+extern char *optarg;
+extern int optind, opterr, optopt;
+extern int _sp;
+int getopt(int argc, char *const argv[], const char *optstring);
+
+/* Suspends for a number of seconds; the seconds not slept. */
+unsigned _sleep(unsigned seconds);
+unsigned sleep(unsigned seconds);
+
+/* Record locks relative to the current position. */
+#define F_ULOCK 0
+#define F_LOCK 1
+#define F_TLOCK 2
+#define F_TEST 3
+int _lockf(int fd, int function, off_t size);
+int lockf(int fd, int function, off_t size);
+
+/* The index of the calling terminal's entry in the login records, or -1. */
+int _abi_ttyslot(void);
+
 #ifdef __cplusplus
 }
 #endif

@@ -13,7 +13,9 @@ extern "C" int _execve(const char* path, char* const argv[],
                        char* const envp[]) {
   root::Path p(path);
   sig::hold_in_kernel(true);
+  sig::defaults_for_exec(true);
   i32 r = call(nr::execve, p.get(), argv, envp);
+  sig::defaults_for_exec(false);
   sig::hold_in_kernel(false);
   return result(r);
 }

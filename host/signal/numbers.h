@@ -48,4 +48,23 @@ constexpr int to_system(int l) {
 static_assert(to_linux(SIGUSR1) == 10 && to_system(17) == SIGCHLD);
 static_assert(to_linux(SIGEMT) == 0);
 
+// The signals whose default action is to be ignored: on this system
+// SIGCHLD, SIGPWR, SIGWINCH and SIGURG; on Linux the same but SIGPWR, which
+// ends the process there (SIGCONT, which continues, is left out of both).
+// While the program leaves such a signal at its default, the host gives it
+// the kernel's SIG_IGN; for an exec it puts SIG_DFL back, since an ignored
+// signal would stay ignored in the new program.
+inline constexpr int ignored_by_default[] = {SIGCHLD, SIGPWR, SIGWINCH, SIGURG};
+inline constexpr int linux_ignored_by_default[] = {17, 23, 28};
+
+constexpr bool default_needs_ignore(int s) {
+  bool here = false, there = false;
+  for (int i : ignored_by_default) here = here || i == s;
+  for (int l : linux_ignored_by_default) there = there || l == to_linux(s);
+  return here && !there;
+}
+static_assert(default_needs_ignore(SIGPWR));
+static_assert(!default_needs_ignore(SIGCHLD) && !default_needs_ignore(SIGWINCH) &&
+              !default_needs_ignore(SIGURG) && !default_needs_ignore(SIGTERM));
+
 }  // namespace host::sig

@@ -4,6 +4,7 @@
 #include <errno.h>
 
 #include "kernel/syscall.h"
+#include "signal/numbers.h"
 #include "signal/sets.h"
 
 namespace host::sig {
@@ -62,7 +63,9 @@ kernel_sigaction action_for(int s, const Disposition& d) {
     // resets them at delivery too.
     k.handler = reinterpret_cast<u32>(&__host_signal_dispatch);
     k.flags = linux_flags(d.flags);
-    if (s != SIGSEGV && !taps[s] && (d.flags & SA_RESETHAND))
+    // A signal this system ignores by default but Linux does not stays with
+    // the dispatcher, which ignores it once the handler is reset.
+    if (s != SIGSEGV && !taps[s] && (d.flags & SA_RESETHAND) && !default_needs_ignore(s))
       k.flags |= lsa::resethand;
     // A fault inside the dispatcher (a guarded copy) must reach it again;
     // the dispatcher blocks SIGSEGV itself around a handler that wants it.
@@ -71,7 +74,8 @@ kernel_sigaction action_for(int s, const Disposition& d) {
     if (taps[s]) k.flags |= lsa::restart;
     k.restorer = reinterpret_cast<u32>(&__host_sigreturn);
   } else {
-    k.handler = d.handler == SIG_IGN ? linux_ign : linux_dfl;
+    const bool ignored = d.handler == SIG_IGN || (d.handler == SIG_DFL && default_needs_ignore(s));
+    k.handler = ignored ? linux_ign : linux_dfl;
     k.flags = lsa::restorer | (linux_flags(d.flags) & ~lsa::siginfo);
     k.restorer = reinterpret_cast<u32>(&__host_sigreturn);
   }
@@ -195,6 +199,23 @@ void hold_in_kernel(bool on) {
     // Kept pending by the kernel now, through the exec.
     segv_hold.pending = false;
     call(nr::tgkill, call(nr::getpid), call(nr::gettid), linux_segv);
+  }
+}
+
+void defaults_for_exec(bool before) {
+  for (int s : ignored_by_default) {
+    if (!default_needs_ignore(s) || disposition(s).handler != SIG_DFL) continue;
+    kernel_sigaction k{before ? linux_dfl : linux_ign, lsa::restorer,
+                       reinterpret_cast<u32>(&__host_sigreturn), 0};
+    kernel_action(to_linux(s), &k, nullptr);
+  }
+}
+
+void ignore_by_default() {
+  for (int s : ignored_by_default) {
+    if (!default_needs_ignore(s)) continue;
+    Disposition& d = disposition(s);
+    if (d.handler == SIG_DFL) install(s, d);
   }
 }
 

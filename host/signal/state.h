@@ -51,6 +51,12 @@ void forget_deferred_segv();
 // new program's host; after a failed exec the hold comes back here.
 void hold_in_kernel(bool on);
 
+// Signals this system ignores by default and Linux does not: the kernel's
+// SIG_IGN while the program leaves them at SIG_DFL (from start-up on), and
+// SIG_DFL again around an exec (before: true; after a failed one: false).
+void ignore_by_default();
+void defaults_for_exec(bool before);
+
 // What the kernel did at delivery of a one-shot handler: back to default.
 void reset_after_delivery(int s);
 

@@ -31,6 +31,49 @@ static int open_master(void) {
   return fd;
 }
 
+/* Linux's own settings record, read and written with raw system calls, to
+   put the device at a speed beyond this system's records. */
+struct linux_termios {
+  unsigned iflag, oflag, cflag, lflag;
+  unsigned char line, cc[19];
+};
+static int linux_ioctl(int fd, unsigned request, void *arg) {
+  int r;
+  __asm__ volatile("int $0x80" : "=a"(r) : "0"(54), "b"(fd), "c"(request), "d"(arg) : "memory");
+  return r;
+}
+#define LINUX_TCGETS 0x5401u
+#define LINUX_TCSETS 0x5402u
+#define LINUX_CBAUD 0010017u
+#define LINUX_B115200 0010002u
+#define LINUX_B9600 0000015u
+
+/* 115200 shows as B38400, the nearest speed the records hold, and setting
+   the record back keeps 115200; another speed replaces it. */
+static void extended_speed(int fd) {
+  struct linux_termios l;
+  struct termio a;
+  struct termios t;
+  test_case("a speed above 38400");
+  CHECK_INT(0, linux_ioctl(fd, LINUX_TCGETS, &l));
+  l.cflag = (l.cflag & ~LINUX_CBAUD) | LINUX_B115200;
+  CHECK_INT(0, linux_ioctl(fd, LINUX_TCSETS, &l));
+  CHECK_INT(0, _ioctl(fd, TCGETA, &a));
+  CHECK_INT(B38400, a.c_cflag & CBAUD);
+  CHECK_INT(0, _ioctl(fd, TCGETS, &t));
+  CHECK_INT(B38400, t.c_cflag & CBAUD);
+  CHECK_INT(0, _ioctl(fd, TCSETA, &a));
+  CHECK_INT(0, linux_ioctl(fd, LINUX_TCGETS, &l));
+  CHECK_INT(LINUX_B115200, l.cflag & LINUX_CBAUD);
+  CHECK_INT(0, _ioctl(fd, TCSETS, &t));
+  CHECK_INT(0, linux_ioctl(fd, LINUX_TCGETS, &l));
+  CHECK_INT(LINUX_B115200, l.cflag & LINUX_CBAUD);
+  a.c_cflag = (unsigned short)((a.c_cflag & ~CBAUD) | B9600);
+  CHECK_INT(0, _ioctl(fd, TCSETA, &a));
+  CHECK_INT(0, linux_ioctl(fd, LINUX_TCGETS, &l));
+  CHECK_INT(LINUX_B9600, l.cflag & LINUX_CBAUD);
+}
+
 static void settings(int fd) {
   struct termio a;
   struct termios t;
@@ -130,6 +173,7 @@ int main(void) {
   CHECK(slave >= 0);
   if (slave < 0) return test_end();
   settings(slave);
+  extended_speed(slave);
 
   test_case("ttyname");
   {
