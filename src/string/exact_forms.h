@@ -4,7 +4,8 @@
 // them under valgrind, whose memcheck reports a branch on a byte that was
 // never written: the fast forms read whole words or blocks past the end of
 // a string, and their results do not depend on those bytes, but memcheck
-// cannot tell.
+// cannot tell. They are cold, kept apart from the forms that run outside
+// valgrind.
 //
 // The header depends on nothing but the compiler, so that a test can build
 // these forms on their own and check them on any processor.
@@ -18,7 +19,7 @@ using size = __SIZE_TYPE__;
 
 inline int sign(byte a, byte b) { return a < b ? -1 : 1; }
 
-[[gnu::noinline]] inline int memcmp(const void* a, const void* b, size n) {
+[[gnu::noinline, gnu::cold]] inline int memcmp(const void* a, const void* b, size n) {
   auto* x = static_cast<const byte*>(a);
   auto* y = static_cast<const byte*>(b);
   for (; n; --n, ++x, ++y)
@@ -26,7 +27,7 @@ inline int sign(byte a, byte b) { return a < b ? -1 : 1; }
   return 0;
 }
 
-[[gnu::noinline]] inline void* memchr(const void* s, int c, size n) {
+[[gnu::noinline, gnu::cold]] inline void* memchr(const void* s, int c, size n) {
   auto* p = static_cast<const byte*>(s);
   const byte b = static_cast<byte>(c);
   for (; n; --n, ++p)
@@ -34,13 +35,13 @@ inline int sign(byte a, byte b) { return a < b ? -1 : 1; }
   return nullptr;
 }
 
-[[gnu::noinline]] inline size strlen(const char* s) {
+[[gnu::noinline, gnu::cold]] inline size strlen(const char* s) {
   const char* p = s;
   while (*p) ++p;
   return static_cast<size>(p - s);
 }
 
-[[gnu::noinline]] inline char* strchr(const char* s, int c) {
+[[gnu::noinline, gnu::cold]] inline char* strchr(const char* s, int c) {
   const char want = static_cast<char>(c);
   for (;; ++s) {
     if (*s == want) return const_cast<char*>(s);
@@ -48,7 +49,7 @@ inline int sign(byte a, byte b) { return a < b ? -1 : 1; }
   }
 }
 
-[[gnu::noinline]] inline int strcmp(const char* a, const char* b) {
+[[gnu::noinline, gnu::cold]] inline int strcmp(const char* a, const char* b) {
   auto* x = reinterpret_cast<const byte*>(a);
   auto* y = reinterpret_cast<const byte*>(b);
   for (;; ++x, ++y) {
