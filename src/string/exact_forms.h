@@ -1,7 +1,7 @@
 // The byte-exact forms of the scans and the comparison: each reads the
 // bytes its result depends on, one at a time and in order, and no byte past
 // the terminator, the byte found or the first difference. The loader binds
-// them under valgrind, whose memcheck reports a branch on a byte that was
+// them under valgrind's memcheck, which reports a branch on a byte that was
 // never written: the fast forms read whole words or blocks past the end of
 // a string, and their results do not depend on those bytes, but memcheck
 // cannot tell. They are cold, kept apart from the forms that run outside
