@@ -2,7 +2,8 @@
 # amber-run --memcheck: a program's overrun and leak are reported with the
 # lines that wrote and allocated, a stream left open names the library call
 # that allocated its buffer, the string routines and fgets give no report on
-# bytes never written, and the exit status passes through. Without valgrind
+# bytes never written, the exit status passes through, and the byte-exact
+# forms are bound under memcheck and nowhere else. Without valgrind
 # on the path, amber-run names the package to install. Skipped (77) where
 # valgrind or the loader's symbols are missing.
 set -u
@@ -79,5 +80,36 @@ grep -q "ERROR SUMMARY: 3 errors" log || fail "$(grep 'ERROR SUMMARY' log)"
 code=$?
 [ "$code" = 99 ] || fail "with --error-exitcode=99: exit status $code"
 grep -q "Memcheck, a memory error detector" log && fail "-q did not reach valgrind"
+# The form the loader bound for each routine, by its symbol in the library:
+# the byte-exact ones under memcheck only.
+cat > forms.c <<'C'
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+static void *volatile fns[] = {(void *)memchr, (void *)strlen, (void *)strcmp,
+                               (void *)strchr, (void *)memcmp};
+int main(void) {
+  FILE *m = fopen("/proc/self/maps", "r");
+  char line[512];
+  unsigned long base = 0;
+  int i;
+  while (!base && fgets(line, sizeof line, m))
+    if (strstr(line, "/libc.so.1.1")) base = strtoul(line, 0, 16);
+  for (i = 0; i < 5; i++) printf("%08lx\n", (unsigned long)fns[i] - base);
+  return 0;
+}
+C
+"$bin/amber-cc" -O1 -o forms forms.c || fail "compile forms.c"
+nm -C "$AMBER_BUILD/lib/libc.so.1.1" > symbols
+bound() { while read -r at; do awk -v at="$at" '$1 == at { $1 = $2 = ""; print; exit }' symbols; done; }
+native=$("$bin/amber-run" ./forms | bound)
+memcheck=$("$bin/amber-run" --memcheck -q ./forms 2>/dev/null | bound)
+callgrind=$(valgrind -q --tool=callgrind --callgrind-out-file=/dev/null /lib/ld-linux.so.2 \
+  --library-path "$AMBER_BUILD/lib" --preload "$AMBER_BUILD/lib/libc.so.1.1 $AMBER_BUILD/lib/libhost.so.1" \
+  ./forms 2>/dev/null | bound)
+[ "$(echo "$memcheck" | grep -c 'amber::exact::')" = 5 ] || fail "forms under memcheck: $memcheck"
+[ "$(echo "$native" | grep -c 'amber::\(sse2\|word\)::\|_form<')" = 5 ] || fail "forms outside valgrind: $native"
+[ "$callgrind" = "$native" ] || fail "forms under callgrind: $callgrind"
+
 [ $status = 0 ] && echo "all checks passed"
 exit $status
