@@ -227,7 +227,7 @@ void dfp_exp(dfp& d, int factor, int n) {
   dfp* table = factor == 2 ? two2n.entry : factor == 5 ? five2n.entry : nullptr;
   if (table == nullptr) {
     char text[48];
-    const int length = sprintf(text, "dfp_exp(): unknown factor %d\n", factor);
+    const int length = sprintf(text, "dfp_exp(): unknown factor %d", factor);
     _write(2, text, unsigned(length));
     return;
   }
