@@ -272,9 +272,10 @@ static void recording_free(void *p) {
   real_free(p);
 }
 
-/* Names longer than the buffers are allocated once, not at every call, and
-   a longer name releases the buffer it outgrew; after a failed allocation
-   the names are still usable strings. */
+/* Names longer than the buffers are allocated once, not at every call; a
+   longer name leaves the buffer it outgrew valid (a program may still hold
+   the pointer tzname gave it) and unreleased; after a failed allocation the
+   names are still usable strings. */
 static void name_storage(void) {
   int i;
   char *outgrown;
@@ -295,8 +296,8 @@ static void name_storage(void) {
   set_tz("ABCDEFGHIJ5");
   CHECK_INT(1, mallocs);
   CHECK_STR("ABCDEFGHIJ", _tzname[0]);
-  CHECK_INT(1, frees);
-  CHECK(freed[0] == outgrown);
+  CHECK_INT(0, frees);
+  CHECK_STR("ABCD", outgrown);
 
   fail_malloc = 1;
   set_tz("EST5");
