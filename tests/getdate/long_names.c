@@ -41,7 +41,7 @@ static void write_locale(const char *name, char fill) {
     }
   strcpy(p, "%H:%M:%S\n%m/%d/%y\n%a %b %d %H:%M:%S %Y\nAM\nPM\n");
   strcat(path, "/LC_TIME");
-  write_text(path, text);
+  fixture_text(path, text);
 }
 
 static void expect_december(const char *locale, char fill, int err) {
