@@ -72,10 +72,10 @@ void apply_zone_file(const ZoneFile& z, time_t t) {
   const WalkStep& w = zone.walk.steps[passed(z, t)];
   _timezone = negated(z.types[w.standard].utoff);
   _daylight = w.daylight != none;
+  _altzone = w.daylight != none ? negated(z.types[w.daylight].utoff) : _timezone;
   zone.start_dst = 0;
   zone.end_dst = 0;
   if (w.last_dst != none) {
-    _altzone = negated(z.types[w.daylight].utoff);
     zone.start_dst = z.times[w.last_dst];
     zone.end_dst = w.last_dst + 1 < z.timecnt ? z.times[w.last_dst + 1] : INT_MAX;
   }

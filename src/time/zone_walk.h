@@ -16,7 +16,10 @@ void build_walk(const ZoneFile& z);
 // type 0, then of the last standard-time type of the file, then of the last
 // standard-time transition at or before t; the daylight-saving name
 // likewise, and the bounds are the last daylight-saving period that began
-// at or before t.
+// at or before t. The daylight-saving offset is that of the last such
+// period, or, before any, that of the file's last daylight-saving type (the
+// standard offset in a file without one), so that it never stays as an
+// earlier TZ left it.
 void apply_zone_file(const ZoneFile& z, time_t t);
 
 }  // namespace amber::dates
