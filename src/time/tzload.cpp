@@ -6,11 +6,13 @@
 // status call on the path (through the same path mapping as the open)
 // must give the device, inode, size and modification and change times it
 // gave just before that file was read. Any write, replacement, removal or
-// change of mode gives the path a new change time, which no program can
-// set back, so a matching status means the same contents; the one gap is
-// a change within the timestamp granularity of the status taken before
-// the read, so a file changed within the last two seconds before it was
-// read is read again at every call until it has been quiet that long.
+// change of mode gives the path's file a new change time, which no program
+// can set back, so a matching status means the same contents. The gap is a
+// change stamped with the same time as the status taken before the read,
+// which timestamps of coarse granularity allow; so the status is kept only
+// when the change time lies more than two whole seconds before the clock
+// read just ahead of it, and a file changed more recently is read at every
+// call until it has been quiet that long.
 #include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -29,7 +31,7 @@ constexpr char zone_dir[] = "/usr/lib/locale/TZ";
 constexpr usize read_limit = 8192;
 constexpr usize header_size = 44;  // 32 unread bytes, then three counts
 constexpr int readable = 4;  // _access mode: read permission
-constexpr time_t quiet_seconds = 2;  // above the coarsest timestamp step
+constexpr time_t quiet_seconds = 2;  // the coarsest timestamp step, FAT's
 static_assert(header_size + 5 * max_times + 6 * max_types + max_chars <=
               read_limit);
 
