@@ -131,6 +131,25 @@ static void tz_changes(void) {
   CHECK_STR("   ", _tzname[1]);
   CHECK_INT(0, _daylight);
 
+  /* A text too long to be kept is read at every call. */
+  {
+    static char longer[200];
+    time_t summer = 1719849600L;
+    strcpy(longer, "EST5EDT,M3.2.0/");
+    memset(longer + strlen(longer), '0', 150);
+    strcpy(longer + strlen(longer), "2,M11.1.0");
+    set_tz(longer);
+    check_zone("EST", 18000);
+    CHECK_INT(12, localtime(&summer)->tm_hour);
+    CHECK_INT(1, localtime(&summer)->tm_isdst);
+    tz_setting[3] = 'X';
+    check_zone("XST", 18000);
+    tz_setting[strlen(tz_setting) - 5] = '2'; /* M11.1.0 becomes M12.1.0 */
+    summer = 1731254400L;                     /* 2024-11-10 16:00:00 UTC */
+    CHECK_INT(12, localtime(&summer)->tm_hour);
+    CHECK_STR("EDT", _tzname[1]);
+  }
+
   /* The same text under a class table in which byte 0xB5 is a letter. */
   set_tz("\xb5" "ST5");
   CHECK_STR("GMT", _tzname[0]);
