@@ -48,7 +48,9 @@ const RuleSetting& rule_for(const char* text) {
   RuleCache& c = zone.rule;
   if (same_rule_text(text)) return c.rule;
   c.rule = read_rule(text);
-  ++c.days.rule;
+  // Entries of earlier rules stop matching; should the number wrap, they
+  // are dropped instead.
+  if (++c.days.rule == 0) c.days = RuleDays{1};
   const usize n = strlen(text);
   c.valid = n < RuleCache::room;
   if (c.valid) {
