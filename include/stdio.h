@@ -142,6 +142,10 @@ int _doprnt(const char *format, __builtin_va_list args, FILE *stream);
 /* Error report: the text of errno on descriptor 2, after s and ": ". */
 void perror(const char *s);
 
+/* Removing and renaming files (host runtime). */
+int remove(const char *path);
+int rename(const char *from, const char *to);
+
 #ifdef __cplusplus
 }
 #endif

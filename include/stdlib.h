@@ -97,6 +97,10 @@ void abort(void) __attribute__((__noreturn__));
 int _getsubopt(char **optionp, char *const *tokens, char **valuep);
 int getsubopt(char **optionp, char *const *tokens, char **valuep);
 
+/* Runs a command through /sbin/sh -c and gives its wait status; with a
+   null command, whether the shell exists (host runtime). */
+int system(const char *command);
+
 #ifdef __cplusplus
 }
 #endif
