@@ -1,7 +1,8 @@
 #!/bin/sh
-# The exported symbols of libc.so.1.1 and libhost.so.1 are exactly those of
+# The exported symbols of libc.so.1.1, libhost.so.1 and libm.so.1 are those of
 # their export lists: strong names are GLOBAL, aliases are WEAK at the same
-# address as their strong name, and nothing else leaves either object.
+# address as their strong name, each name is in its list's version node,
+# and nothing else leaves any of them.
 set -eu
 src=${AMBER_SOURCE:?}
 lib=${AMBER_BUILD:?}/lib
@@ -59,6 +60,7 @@ check() {
 
 check "$lib/libc.so.1.1" SYSV_1.1 "$src/src"
 check "$lib/libhost.so.1" HOST_1 "$src/host"
+check "$lib/libm.so.1" LIBM_1 "$src/libm"
 
 # The library's shared object name is the absolute path programs load.
 readelf -d "$lib/libc.so.1.1" | grep -q 'Library soname: \[/usr/lib/libc.so.1.1\]' || {

@@ -1,0 +1,99 @@
+// pow: 2^(y log2 x) in extended precision.
+//
+// |x| = 2^e m with m in [sqrt(1/2), sqrt(2)); y*e is exact in extended, and
+// y*log2(m) is formed as a sum of exact partial products, so the exponent
+// n + f (n an integer, |f| <= 1/2) carries the full precision of log2(m)
+// however large the result.
+#include "status.h"
+#include "x87.h"
+
+using namespace m;
+
+namespace {
+
+using amber::u64;
+
+// Whether y is an integer, and if so whether it is odd.
+enum class Parity { not_integer, even, odd };
+
+Parity parity(double y) {
+  int e = exponent_field(y) - 1023;
+  if (e < 0) return y == 0 ? Parity::even : Parity::not_integer;
+  if (e >= 53) return Parity::even;
+  u64 frac = bits(y) & ((u64{1} << (52 - e)) - 1) & 0x000fffffffffffffull;
+  if (frac) return Parity::not_integer;
+  if (e == 0) return Parity::odd;
+  return (bits(y) >> (52 - e)) & 1 ? Parity::odd : Parity::even;
+}
+
+// Splits v (at most 64 significant bits) into a high part of 32 bits and
+// the rest, so products of two such parts are exact.
+void split(long double v, long double& hi, long double& lo) {
+  constexpr long double factor = 4294967297.0L;  // 2^32 + 1
+  long double t = v * factor;
+  hi = t - (t - v);
+  lo = v - hi;
+}
+
+// 2^(y log2 ax) for finite ax > 0 and finite y, as a long double: exact
+// enough for rounding to double, infinity or 0 far beyond its range.
+long double power(double ax, double y) {
+  int e = exponent_field(ax);
+  u64 b = bits(ax);
+  if (e == 0) {  // subnormal: normalise
+    int shift = __builtin_clzll(b) - 11;
+    b <<= shift;
+    e = 1 - shift;
+  }
+  // m in [1, 2), then moved to [sqrt(1/2), sqrt(2)).
+  long double mant = from_bits((b & 0x000fffffffffffffull) | 0x3ff0000000000000ull);
+  int ex = e - 1023;
+  if (mant > 1.41421356237309504880L) {
+    mant /= 2;  // exact
+    ++ex;
+  }
+  long double t = mant - 1;
+  long double l = t < 0.29L && t > -0.29L ? x87::yl2xp1(1.0L, t) : x87::yl2x(1.0L, mant);
+  // y * ex exact; y * l as a sum of exact products.
+  long double yh, yl, lh, ll;
+  split(y, yh, yl);
+  split(l, lh, ll);
+  long double whole = static_cast<long double>(y) * ex;
+  long double p1 = yh * lh;
+  long double n = x87::round(whole + p1);
+  // Far past the double range the exponent alone decides (and f could lie
+  // outside what f2xm1 takes).
+  constexpr long double beyond = 2200;
+  if (n > beyond) return __builtin_infl();
+  if (n < -beyond) return 0;
+  long double f = ((whole - n) + p1) + (yh * ll + yl * lh + yl * ll);
+  // f may reach a little beyond 1/2; f2xm1 takes up to 1.
+  return x87::scale(x87::exp2m1(f) + 1, n);
+}
+
+}  // namespace
+
+extern "C" double pow(double x, double y) {
+  if (y == 0) return 1;
+  if (x == 1) return 1;
+  if (is_nan(x) || is_nan(y)) return x + y;
+  Parity py = parity(y);
+  bool negative = x < 0 || (x == 0 && (bits(x) >> 63));
+  bool odd_sign = negative && py == Parity::odd;
+  double ax = __builtin_fabs(x);
+  if (x == 0) {
+    if (y < 0) return domain_error(huge(odd_sign));
+    return odd_sign ? -0.0 : 0.0;
+  }
+  if (x < 0 && py == Parity::not_integer) return domain_error(nan());
+  if (is_inf(y)) {
+    if (ax == 1) return 1;
+    return (ax > 1) == (y > 0) ? __builtin_inf() : 0.0;
+  }
+  if (is_inf(x)) {
+    double mag = y > 0 ? __builtin_inf() : 0.0;
+    return odd_sign ? -mag : mag;
+  }
+  long double v = power(ax, y);
+  return finish(odd_sign ? -v : v);
+}
