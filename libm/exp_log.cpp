@@ -32,6 +32,7 @@ bool log_special(double x, double& out) {
 
 extern "C" double exp(double x) {
   if (is_nan(x)) return x;
+  if (is_inf(x)) return x > 0 ? x : 0.0;
   if (x > exp_over) return range_error(huge());
   if (x < exp_under) return range_error(0.0);
   return finish(exp_ext(x));
