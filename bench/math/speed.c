@@ -45,7 +45,7 @@ static double spread(double lo, double hi, unsigned long *seed) {
 
 int main(int argc, char **argv) {
   unsigned i, f;
-  long rounds = argc > 2 ? atol(argv[2]) : 2000, r;
+  long rounds = argc > 2 ? atol(argv[2]) : 3000, r;
   unsigned long seed = 12345;
   volatile double sink = 0;
   double sum = 0;
@@ -64,6 +64,10 @@ int main(int argc, char **argv) {
     a[i] = spread(functions[f].lo, functions[f].hi, &seed);
     b[i] = spread(functions[f].lo2, functions[f].hi2, &seed);
   }
+  /* Start on a tick boundary. amber's clock counts from the first call
+     that sees processor time used, so that one reads 0 as well. */
+  t0 = clock();
+  while (clock() == t0) continue;
   t0 = clock();
   for (r = 0; r < rounds; r++) {
     if (functions[f].f2)
