@@ -27,6 +27,15 @@ struct passwd {
 struct passwd *_getpwuid(uid_t uid);
 struct passwd *getpwuid(uid_t uid);
 
+/* Reading the user database entry by entry: the library's own stream on
+   "/etc/passwd", or a stream the caller opened (a FILE of stdio.h). The
+   record and its strings are overwritten by the next read. */
+struct _iobuf;
+void _abi_setpwent(void);
+void _abi_endpwent(void);
+struct passwd *_abi_getpwent(void);
+struct passwd *_abi_fgetpwent(struct _iobuf *stream);
+
 #ifdef __cplusplus
 }
 #endif

@@ -127,6 +127,12 @@ int vfprintf(FILE *stream, const char *format, __builtin_va_list args);
 int vsprintf(char *s, const char *format, __builtin_va_list args);
 int _doprnt(const char *format, __builtin_va_list args, FILE *stream);
 
+/* Formatted input. */
+int scanf(const char *format, ...);
+int fscanf(FILE *stream, const char *format, ...);
+int sscanf(const char *s, const char *format, ...);
+int _doscan(FILE *stream, const char *format, __builtin_va_list args);
+
 /* The character macros: inline on the record while the buffer lasts. */
 #define getc(p) (--(p)->_cnt < 0 ? __filbuf(p) : (int)*(p)->_ptr++)
 #define putc(x, p)                                                   \
@@ -142,9 +148,31 @@ int _doprnt(const char *format, __builtin_va_list args, FILE *stream);
 /* Error report: the text of errno on descriptor 2, after s and ": ". */
 void perror(const char *s);
 
+<<<<<<< HEAD
 /* Removing and renaming files (host runtime). */
 int remove(const char *path);
 int rename(const char *from, const char *to);
+=======
+/* Temporary files, the terminal's name, pipes to commands, the user's name
+   and password prompts. */
+#define L_cuserid 9
+char *_mktemp(char *tmpl);
+char *mktemp(char *tmpl);
+char *tmpnam(char *s);
+FILE *tmpfile(void);
+char *_ctermid(char *s);
+char *ctermid(char *s);
+char *_tempnam(const char *dir, const char *prefix);
+char *tempnam(const char *dir, const char *prefix);
+FILE *_popen(const char *command, const char *mode);
+FILE *popen(const char *command, const char *mode);
+int _pclose(FILE *stream);
+int pclose(FILE *stream);
+char *_cuserid(char *s);
+char *cuserid(char *s);
+char *_getpass(const char *prompt);
+char *getpass(const char *prompt);
+>>>>>>> main
 
 #ifdef __cplusplus
 }

@@ -97,6 +97,13 @@ void abort(void) __attribute__((__noreturn__));
 int _getsubopt(char **optionp, char *const *tokens, char **valuep);
 int getsubopt(char **optionp, char *const *tokens, char **valuep);
 
+/* The pseudo-random generator. */
+int rand(void);
+void srand(unsigned seed);
+
+/* The strings of a vector joined into one allocated command string. */
+char *argvtostr(char **argv);
+
 /* Runs a command through /sbin/sh -c and gives its wait status; with a
    null command, whether the shell exists (host runtime). */
 int system(const char *command);

@@ -100,6 +100,17 @@ int getopt(int argc, char *const argv[], const char *optstring);
 unsigned _sleep(unsigned seconds);
 unsigned sleep(unsigned seconds);
 
+/* Record locks relative to the current position. */
+#define F_ULOCK 0
+#define F_LOCK 1
+#define F_TLOCK 2
+#define F_TEST 3
+int _lockf(int fd, int function, off_t size);
+int lockf(int fd, int function, off_t size);
+
+/* The index of the calling terminal's entry in the login records, or -1. */
+int _abi_ttyslot(void);
+
 #ifdef __cplusplus
 }
 #endif

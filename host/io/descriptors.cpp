@@ -1,4 +1,5 @@
-// Descriptor calls: close, seek, duplicate, pipe, sync.
+// Descriptor calls: close, seek, duplicate, pipe, sync. (dup2 is the
+// library's, built on the duplicate request of fcntl.)
 #include <errno.h>
 #include <unistd.h>
 
@@ -30,14 +31,6 @@ extern "C" int _dup(int fd) {
   return r;
 }
 AMBER_WEAK_ALIAS(_dup, dup);
-
-extern "C" int _dup2(int fd, int target) {
-  i32 r = call(nr::dup2, fd, target);
-  if (failed(r)) return fail(r);
-  if (r != fd) modes::duplicated(fd, r);
-  return r;
-}
-AMBER_WEAK_ALIAS(_dup2, dup2);
 
 extern "C" int _pipe(int fds[2]) {
   i32 r = call(nr::pipe, fds);

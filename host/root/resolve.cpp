@@ -1,12 +1,13 @@
 // Resolution of absolute paths against the system root and the built-in
-// mappings. The root is read from the environment on first use, because the
-// host's own initialisers run before start-up has set `_environ`.
+// mappings. The root is read from the setting AMBER_ROOT on first use once
+// start-up has set `_environ`, so a program may still set it before its
+// first absolute path. In secure-execution mode the setting is ignored and
+// the root is `/`; the mappings apply all the same.
 #include "root/root.h"
 
 #include "kernel/syscall.h"
 #include "kernel/user_copy.h"
-
-extern "C" char** _environ;
+#include "settings/settings.h"
 
 namespace host::root {
 namespace {
@@ -37,23 +38,15 @@ Root root_state;
 
 const Root& current_root() {
   if (root_state.known) return root_state;
-  if (!_environ) return root_state;  // too early: treat as `/`, ask again
+  if (!settings::started()) return root_state;  // too early: `/`, ask again
   root_state.known = true;
-  static constexpr char name[] = "AMBER_ROOT=";
-  constexpr int name_len = sizeof name - 1;
-  for (char** e = _environ; *e; ++e) {
-    const char* v = *e;
-    int i = 0;
-    while (i < name_len && v[i] == name[i]) ++i;
-    if (i != name_len) continue;
-    v += name_len;
+  if (const char* v = settings::get("AMBER_ROOT")) {
     int n = length(v);
     while (n > 0 && v[n - 1] == '/') --n;
     if (n > 0) {
       root_state.dir = v;
       root_state.len = n;
     }
-    break;
   }
   return root_state;
 }

@@ -1,5 +1,6 @@
-// The system root: absolute paths resolve under $AMBER_ROOT first (unset:
-// `/`), then through the built-in mappings, then as given.
+// The system root: absolute paths resolve under $AMBER_ROOT first (unset,
+// or in secure-execution mode: `/`), then through the built-in mappings,
+// then as given.
 #pragma once
 
 namespace host::root {

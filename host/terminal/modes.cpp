@@ -11,13 +11,24 @@ constexpr u32 linux_flusho = 010000;
 constexpr u32 shared_lflags = 07777 | PENDIN | IEXTEN;
 constexpr u32 shared_iflags = 037777;
 constexpr u32 shared_oflags = 0177777;
-constexpr u32 shared_cflags = 07777;
+// The control bits, and the input speed code in bits 16-19 (the low bits of
+// Linux's CIBAUD field, which sits at the same place).
+constexpr u32 input_speed = 0xF0000;
+constexpr u32 shared_cflags = 07777 | input_speed;
 
-// Linux's speeds above 38400 set CBAUDEX beside the speed field, which this
-// system's records cannot hold: they show as B38400, the nearest they can
-// express, and a record set back with that speed keeps the real one.
-constexpr u32 linux_cbaudex = 010000;
-constexpr u32 extended_speed(u32 linux_cflag) { return linux_cflag & linux_cbaudex; }
+// Linux's speeds above 38400 set CBAUDEX beside the speed field (and its
+// copy at bit 28 beside the input field), which this system's records cannot
+// hold: they show as B38400, the nearest they can express, and a record set
+// back with that speed keeps the real one.
+struct SpeedField {
+  u32 code;
+  u32 linux_cbaudex;
+  u32 b38400;
+};
+constexpr SpeedField speed_fields[] = {
+    {CBAUD, 010000, B38400},
+    {input_speed, 010000u << 16, u32{B38400} << 16},
+};
 
 struct Slot {
   signed char system_slot;
@@ -40,7 +51,8 @@ Settings from_linux(const linux_termios& l) {
   s.iflag = l.c_iflag & shared_iflags;
   s.oflag = l.c_oflag & shared_oflags;
   s.cflag = l.c_cflag & shared_cflags;
-  if (extended_speed(l.c_cflag)) s.cflag = (s.cflag & ~u32{CBAUD}) | B38400;
+  for (const SpeedField& f : speed_fields)
+    if (l.c_cflag & f.linux_cbaudex) s.cflag = (s.cflag & ~f.code) | f.b38400;
   s.lflag = (l.c_lflag & shared_lflags) | (l.c_lflag & linux_flusho ? FLUSHO : 0);
   s.line = l.c_line;
   for (const Slot& sl : slots) s.cc[sl.system_slot] = l.c_cc[sl.linux_slot];
@@ -54,12 +66,14 @@ Settings from_linux(const linux_termios& l) {
 void into_linux(const Settings& s, linux_termios& l) {
   l.c_iflag = (l.c_iflag & ~shared_iflags) | (s.iflag & shared_iflags);
   l.c_oflag = (l.c_oflag & ~shared_oflags) | (s.oflag & shared_oflags);
-  if (extended_speed(l.c_cflag) && (s.cflag & CBAUD) == B38400) {
-    const u32 kept = shared_cflags & ~u32{CBAUD};
-    l.c_cflag = (l.c_cflag & ~kept) | (s.cflag & kept);
-  } else {
-    l.c_cflag = (l.c_cflag & ~(shared_cflags | linux_cbaudex)) | (s.cflag & shared_cflags);
+  u32 set = shared_cflags, cleared = 0;
+  for (const SpeedField& f : speed_fields) {
+    if ((l.c_cflag & f.linux_cbaudex) && (s.cflag & f.code) == f.b38400)
+      set &= ~f.code;  // the real extended speed stays
+    else
+      cleared |= f.linux_cbaudex;
   }
+  l.c_cflag = (l.c_cflag & ~(set | cleared)) | (s.cflag & set);
   l.c_lflag = (l.c_lflag & ~(shared_lflags | linux_flusho)) |
               (s.lflag & shared_lflags) | (s.lflag & FLUSHO ? linux_flusho : 0);
   l.c_line = s.line;

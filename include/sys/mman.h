@@ -35,6 +35,9 @@ int _memcntl(caddr_t addr, size_t len, int cmd, caddr_t arg, int attr,
 int memcntl(caddr_t addr, size_t len, int cmd, caddr_t arg, int attr,
             int mask);
 
+int _mlock(const void *addr, size_t len);
+int mlock(const void *addr, size_t len);
+
 #ifdef __cplusplus
 }
 #endif

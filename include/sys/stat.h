@@ -100,6 +100,9 @@ static __inline__ int mknod(const char *path, mode_t mode, dev_t dev) {
   return _xmknod(_STAT_VER, path, mode, dev);
 }
 
+int _mkfifo(const char *path, mode_t mode);
+int mkfifo(const char *path, mode_t mode);
+
 #ifdef __cplusplus
 }
 #endif
