@@ -148,11 +148,6 @@ int _doscan(FILE *stream, const char *format, __builtin_va_list args);
 /* Error report: the text of errno on descriptor 2, after s and ": ". */
 void perror(const char *s);
 
-<<<<<<< HEAD
-/* Removing and renaming files (host runtime). */
-int remove(const char *path);
-int rename(const char *from, const char *to);
-=======
 /* Temporary files, the terminal's name, pipes to commands, the user's name
    and password prompts. */
 #define L_cuserid 9
@@ -172,7 +167,10 @@ char *_cuserid(char *s);
 char *cuserid(char *s);
 char *_getpass(const char *prompt);
 char *getpass(const char *prompt);
->>>>>>> main
+
+/* Removing and renaming files (host runtime). */
+int remove(const char *path);
+int rename(const char *from, const char *to);
 
 #ifdef __cplusplus
 }
