@@ -4,7 +4,7 @@
 # preloaded. Arguments, argv[0], the exit status, an empty environment, a
 # child started by system(), a link to the program and a PATH lookup all
 # behave as for any program; nothing is added to the environment; amber-run
-# still works; a set-id start is refused.
+# still works; a set-id program keeps its privilege and its secure mode.
 set -u
 bin=${AMBER_BUILD:?}/bin
 # The test's own settings are not what the programs should see.
@@ -57,12 +57,21 @@ out=$(PATH=$PWD/pathdir:$PATH inpath x); [ "$out" = "$(printf 'arg inpath\narg x
 out=$("$bin/amber-run" ./show via); rc=$?
 [ $rc = 2 ] && [ "$out" = "$(printf 'arg ./show\narg via')" ] || fail "amber-run: $rc: $out"
 
-# A set-uid program from the build tree is refused rather than run by a
-# loader that would take the caller's settings.
+# A set-uid program started by another user runs in secure-execution mode:
+# the caller's LD_PRELOAD never reaches the loader (an ordinary start shows
+# the loader reading it), and the loader, ignoring the preload list too,
+# looks for the library at its installed path only (host.secure_mode runs
+# such a program with the library bound there).
 if [ "$(id -u)" = 0 ]; then
   cp show suid && chmod 4755 suid
-  out=$(setpriv --reuid=65534 --regid=65534 --clear-groups ./suid 2>&1); rc=$?
-  [ $rc = 126 ] || fail "set-id start gave status $rc: $out"
-  case $out in *"runs only once amber is installed"*) ;; *) fail "set-id message: $out" ;; esac
+  out=$(setpriv --reuid=65534 --regid=65534 --clear-groups env LD_PRELOAD=/nonexistent/planted.so ./suid 2>err.txt)
+  ! grep -q planted err.txt || fail "the set-uid start read the caller's LD_PRELOAD: $(cat err.txt)"
+  if [ ! -e /usr/lib/libc.so.1.1 ]; then
+    grep -q "/usr/lib/libc.so.1.1" err.txt || fail "set-uid start without the installed library: $out: $(cat err.txt)"
+  fi
+  LD_PRELOAD=/nonexistent/planted.so ./show >/dev/null 2>err.txt
+  grep -q planted err.txt || fail "an ordinary start shows no LD_PRELOAD being read, so the check above proves nothing"
 fi
+out=$("$bin/amber-interp" 2>&1); rc=$?
+[ $rc = 2 ] || fail "amber-interp started as a command: $rc: $out"
 exit $status
