@@ -18,7 +18,7 @@ extern "C" double sinh(double x) {
   double ax = __builtin_fabs(x);
   long double v;
   if (ax > large) {
-    if (ax > 1e4) return range_error(huge(x < 0));
+    if (ax > 1000) return range_error(huge(x < 0));
     v = exp_ext(ax) / 2;
   } else {
     long double e = expm1_ext(ax);
@@ -32,7 +32,7 @@ extern "C" double cosh(double x) {
   double ax = __builtin_fabs(x);
   if (is_inf(x)) return ax;
   if (ax > large) {
-    if (ax > 1e4) return range_error(huge());
+    if (ax > 1000) return range_error(huge());
     return finish(exp_ext(ax) / 2);
   }
   long double e = expm1_ext(ax);

@@ -10,6 +10,7 @@
 #include "reduce.h"
 
 #include "constants.h"
+#include "powers.h"
 #include "status.h"
 #include "x87.h"
 
@@ -93,7 +94,7 @@ Reduced payne_hanek(double ax) {
     u32 next = j + 2 <= W + 1 ? p[j + 2] : 0;
     u64 m64 = lz ? (hi << lz) | (next >> (32 - lz)) : hi;
     int top_power = 1 - 32 * (j - top) - lz;  // the value of m64's bit 63
-    f = x87::scale(static_cast<long double>(m64), top_power - 63);
+    f = static_cast<long double>(m64) * pow2(top_power - 63);
   }
   long double r = f * k::half_pi;
   return {negative ? -r : r, quadrant};
@@ -109,7 +110,7 @@ Reduced reduce_half_pi(double x) {
     long double r = ax - n * k::half_pi_1;
     r -= n * k::half_pi_2;
     r -= n * k::half_pi_3;
-    out = {r, static_cast<int>(static_cast<long long>(n) & 3)};
+    out = {r, x87::to_int(n) & 3};
   } else {
     out = payne_hanek(ax);
   }

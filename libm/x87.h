@@ -43,8 +43,19 @@ inline ld scale(ld x, ld n) {
   asm("fscale" : "+t"(x) : "u"(n));
   return x;
 }
-// To an integer in the current rounding mode (to nearest).
-inline ld round(ld x) { asm("frndint" : "+t"(x)); return x; }
+// x rounded to the nearest integer, for |x| < 2^62: adding and taking off
+// 1.5 * 2^63 leaves no fraction bits (faster than frndint).
+inline ld round(ld x) {
+  constexpr ld magic = 0x1.8p63L;
+  ld t = x + magic;
+  return t - magic;
+}
+// An integral long double as an int, without changing the rounding mode.
+inline int to_int(ld n) {
+  int i;
+  asm("fistl %0" : "=m"(i) : "t"(n));
+  return i;
+}
 inline ld sqrt(ld x) { asm("fsqrt" : "+t"(x)); return x; }
 inline ld abs(ld x) { asm("fabs" : "+t"(x)); return x; }
 
