@@ -1,7 +1,8 @@
 /* system: the shell's presence, exit statuses and signals in this system's
    wait encoding, SIGINT and SIGQUIT ignored and SIGCHLD held in the caller
-   while the command runs (and not in the command), the caller's state put
-   back afterwards, and errno left alone on success. */
+   while the command runs (but not ignored in the command, which runs this
+   program again), the caller's state put back afterwards, and errno left
+   alone on success. */
 // build-flags: -fno-builtin
 #include "harness.h"
 #include <errno.h>
@@ -60,6 +61,18 @@ static unsigned long long mask_field(const char *text, const char *name) {
   return ~0ULL;
 }
 
+static const char *self;
+
+/* The command's side: 2 when SIGINT is not at its default, 4 when SIGQUIT
+   is not. (Its signal mask is not checked: the shell sets its own.) */
+static int probe(void) {
+  struct sigaction a;
+  int r = 0;
+  if (_sigaction(SIGINT, NULL, &a) != 0 || a.sa_handler != SIG_DFL) r |= 2;
+  if (_sigaction(SIGQUIT, NULL, &a) != 0 || a.sa_handler != SIG_DFL) r |= 4;
+  return r;
+}
+
 static void caller_state(void) {
   char text[4096];
   int fd, n, s;
@@ -75,9 +88,8 @@ static void caller_state(void) {
   _sigemptyset(&none);
   CHECK_INT(0, _sigprocmask(SIG_SETMASK, &none, NULL));
 
-  test_case("the caller while the command runs, and the command itself");
+  test_case("the caller while the command runs");
   s = system("grep -E '^Sig(Blk|Ign)' /proc/$PPID/status > caller.txt; "
-             "grep -E '^Sig(Blk|Ign)' /proc/$$/status > shell.txt; "
              "kill -INT $PPID; kill -QUIT $PPID; exit 5");
   CHECK(WIFEXITED(s) && WEXITSTATUS(s) == 5);
   CHECK_INT(0, interrupts);
@@ -87,12 +99,19 @@ static void caller_state(void) {
   CHECK(mask_field(text, "SigBlk:") & lx_chld);
   CHECK((mask_field(text, "SigIgn:") & (lx_int | lx_quit)) == (lx_int | lx_quit));
   if (fd >= 0) _close(fd);
-  fd = _open("shell.txt", O_RDONLY);
-  n = fd < 0 ? 0 : _read(fd, text, sizeof text - 1);
-  text[n < 0 ? 0 : n] = 0;
-  CHECK(!(mask_field(text, "SigBlk:") & lx_chld));
-  CHECK(!(mask_field(text, "SigIgn:") & lx_int));
-  if (fd >= 0) _close(fd);
+
+  /* The shell runs its one command in its own place; the command is this
+     program, which reports what it was given. */
+  test_case("the command: SIGINT and SIGQUIT at their defaults, not ignored");
+  {
+    static char command[1100];
+    unsigned k = test_len(self);
+    __builtin_memcpy(command, self, k);
+    __builtin_memcpy(command + k, " probe", 7);
+    s = system(command);
+    CHECK(WIFEXITED(s));
+    CHECK_INT(0, WEXITSTATUS(s));
+  }
 
   test_case("afterwards: the handler and the mask are the caller's again");
   CHECK_INT(0, _sigaction(SIGINT, NULL, &old));
@@ -105,7 +124,9 @@ static void caller_state(void) {
   CHECK_INT(1, interrupts);
 }
 
-int main(void) {
+int main(int argc, char **argv) {
+  if (argc > 1) return probe();
+  self = argv[0];
   test_case("a shell exists");
   CHECK(system(NULL) != 0);
   statuses();
