@@ -4,6 +4,7 @@
 // y*log2(m) is formed as a sum of exact partial products, so the exponent
 // n + f (n an integer, |f| <= 1/2) carries the full precision of log2(m)
 // however large the result.
+#include "exp_core.h"
 #include "powers.h"
 #include "status.h"
 #include "x87.h"
@@ -69,7 +70,7 @@ long double power(double ax, double y) {
   if (n < -beyond) return 0;
   long double f = ((whole - n) + p1) + (yh * ll + yl * lh + yl * ll);
   // f may reach a little beyond 1/2; f2xm1 takes up to 1.
-  return (x87::exp2m1(f) + 1) * pow2(x87::to_int(n));
+  return exp2_ext(f) * pow2(x87::to_int(n));
 }
 
 }  // namespace

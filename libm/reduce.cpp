@@ -1,12 +1,8 @@
-// Reduction modulo pi/2.
-//
-// Below 2^30 the multiple n = round(x * 2/pi) is taken off in three parts
-// (Cody and Waite): x - n*p1 and n*p2 are exact, so the result keeps its
-// full extended precision however close x lies to a multiple of pi/2.
-// Above that, x = M * 2^E is multiplied in integers by the 192 bits of 2/pi
-// that matter at E (Payne and Hanek): higher bits give multiples of 4, lower
-// ones less than 2^-137 of the result, below the 2^-61 that the closest
-// double comes to a multiple of pi/2.
+// Reduction modulo pi/2 of large arguments (Payne and Hanek): x = M * 2^E
+// is multiplied in integers by the 192 bits of 2/pi that matter at E;
+// higher bits give multiples of 4, lower ones less than 2^-137 of the
+// result, below the 2^-61 that the closest double comes to a multiple of
+// pi/2.
 #include "reduce.h"
 
 #include "constants.h"
@@ -19,8 +15,6 @@ namespace {
 
 using amber::u32;
 using amber::u64;
-
-constexpr long double two_over_pi_ld = 2 / k::pi;
 
 constexpr int table_bits = k::two_over_pi_words * 32;
 
@@ -102,20 +96,6 @@ Reduced payne_hanek(double ax) {
 
 }  // namespace
 
-Reduced reduce_half_pi(double x) {
-  double ax = x < 0 ? -x : x;
-  Reduced out;
-  if (ax < 1073741824.0) {
-    long double n = x87::round(ax * two_over_pi_ld);
-    long double r = ax - n * k::half_pi_1;
-    r -= n * k::half_pi_2;
-    r -= n * k::half_pi_3;
-    out = {r, x87::to_int(n) & 3};
-  } else {
-    out = payne_hanek(ax);
-  }
-  if (x < 0) out = {-out.r, (4 - out.quadrant) & 3};
-  return out;
-}
+Reduced reduce_large(double ax) { return payne_hanek(ax); }
 
 }  // namespace m

@@ -34,6 +34,15 @@ inline bool finite(double x) { return exponent_field(x) != 0x7ff; }
 // ERANGE and HUGE_VAL when it overflows, ERANGE when it is below the
 // smallest normal double (the value is then the rounded tiny result,
 // possibly 0).
-double finish(long double v) __attribute__((visibility("hidden")));
+inline double finish(long double v) {
+  constexpr long double dbl_max = 0x1.fffffffffffffp+1023, dbl_min = 0x1p-1022;
+  double d = static_cast<double>(v);
+  long double a = v < 0 ? -v : v;
+  if (__builtin_expect(a >= dbl_min && a <= dbl_max, true)) return d;
+  // Overflow only when the rounding went to infinity.
+  if (a > dbl_max && !finite(d)) return range_error(d);
+  if (a < dbl_min) errno = erange;
+  return d;
+}
 
 }  // namespace m

@@ -80,11 +80,8 @@ inline double sqrt_double(double x) {
   return static_cast<double>(v);
 }
 
-// A long double rounded to double through memory, so the value returned
-// in st(0) carries no excess precision.
-inline double narrow(ld v) {
-  volatile double d = static_cast<double>(v);
-  return d;
-}
+// A long double rounded to double: the conversion goes through memory, so
+// the value returned in st(0) carries no excess precision.
+inline double narrow(ld v) { return static_cast<double>(v); }
 
 }  // namespace m::x87

@@ -1,0 +1,47 @@
+// Taylor series of sin and cos, evaluated in extended precision on
+// the reduced ranges where a few terms reach 2^-66 of the result; the x87
+// instructions for these functions take longer than the polynomials.
+#pragma once
+
+namespace m::series {
+
+// 1/n!, with alternating signs when `alternate`, for n = first, first+2, ...
+template <int Count> struct Coefficients {
+  long double c[Count];
+};
+
+template <int Count>
+constexpr Coefficients<Count> inverse_factorials(int first, int step, bool alternate) {
+  Coefficients<Count> out{};
+  long double f = 1;  // n!
+  int n = 1;
+  for (int k = 0; k < Count; ++k) {
+    int want = first + k * step;
+    while (n < want) f *= ++n;
+    if (want == 0) f = 1;
+    long double v = 1 / f;
+    out.c[k] = alternate && (k % 2) ? -v : v;
+  }
+  return out;
+}
+
+// sin r = r - r^3/3! + ... + r^17/17!: for |r| <= pi/4 the next term is
+// below 2^-71 of the result.
+inline constexpr auto sin_c = inverse_factorials<9>(1, 2, true);
+// cos r = 1 - r^2/2! + ... + r^18/18!: the next term is below 2^-68.
+inline constexpr auto cos_c = inverse_factorials<10>(0, 2, true);
+static_assert(sin_c.c[1] == -1.0L / 6 && cos_c.c[2] == 1.0L / 24);
+
+inline long double sin(long double r) {
+  long double z = r * r, p = sin_c.c[8];
+  for (int k = 7; k >= 1; --k) p = p * z + sin_c.c[k];
+  return r + r * z * p;
+}
+
+inline long double cos(long double r) {
+  long double z = r * r, p = cos_c.c[9];
+  for (int k = 8; k >= 1; --k) p = p * z + cos_c.c[k];
+  return 1 + z * p;
+}
+
+}  // namespace m::series
