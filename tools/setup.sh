@@ -1,7 +1,7 @@
 #!/bin/sh
 # Make sure the machine can build amber: gcc/g++ able to compile and link
 # 32-bit programs, CMake and Ninja; the compiled zone files of tzdata,
-# which TZ=:Area/City reads; valgrind and the musl peer for the
+# which TZ=:Area/City reads; valgrind, mpmath and the musl peer for the
 # benchmarks. Installs what is missing with apt-get when run as root, and
 # otherwise says the exact command. 32-bit support is decided by building a
 # small C and C++ program with -m32, since gcc without multilib still prints
@@ -33,6 +33,8 @@ command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
 bench=${AMBER_SETUP_BENCH:-0}
 if [ "$bench" = 1 ]; then
   command -v valgrind >/dev/null 2>&1 || need="$need valgrind"
+  # The reference of the math library's accuracy check (bench/math).
+  /usr/bin/python3 -c 'import mpmath' >/dev/null 2>&1 || need="$need python3-mpmath"
 fi
 
 if [ -n "$need" ]; then
