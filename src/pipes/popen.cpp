@@ -54,6 +54,10 @@ extern "C" FILE* _popen(const char* command, const char* mode) {
     errno = EMFILE;
     return nullptr;
   }
+  // The numbers were free until now: a mark left on either by a stream
+  // closed without pclose is stale, and the child must not close its own
+  // ends for it.
+  table[fds[0]] = table[fds[1]] = 0;
   bool reading = mode[0] == 'r';
   int mine = reading ? fds[0] : fds[1];
   int theirs = reading ? fds[1] : fds[0];

@@ -1,6 +1,7 @@
 // Joining an argument vector into one command string: blank-separated, a
 // string holding a blank, tab or quote put between double quotes with its
 // double quotes escaped.
+#include <errno.h>
 #include <stdlib.h>
 #include <string.h>
 
@@ -22,10 +23,17 @@ usize count_quotes(const char* s) {
 
 extern "C" char* argvtostr(char** argv) {
   if (!argv || !argv[0]) return nullptr;
+  // The same long string may stand in the vector many times: a total that
+  // passes the top of the address space cannot be allocated.
   usize size = 0;
   for (char** a = argv; *a; ++a) {
     usize n = strlen(*a);
-    size += needs_quotes(*a) ? n + 3 + count_quotes(*a) : n + 1;
+    usize extra = needs_quotes(*a) ? 3 + count_quotes(*a) : 1;
+    if (__builtin_add_overflow(size, n, &size) ||
+        __builtin_add_overflow(size, extra, &size)) {
+      errno = ENOMEM;
+      return nullptr;
+    }
   }
   char* out = static_cast<char*>(malloc(size));
   if (!out) return nullptr;

@@ -44,9 +44,9 @@ bool milliseconds(const struct timeval* t, int* ms) {
     return true;
   }
   long sec = t->tv_sec, usec = t->tv_usec;
-  if (sec < 0 || usec < 0) return false;
+  if (sec < 0) return false;
   if (sec == 0) {
-    if (usec > usec_per_sec) return false;
+    if (usec < 0 || usec > usec_per_sec) return false;
     *ms = static_cast<int>(usec / 1000);
     return true;
   }
@@ -55,8 +55,11 @@ bool milliseconds(const struct timeval* t, int* ms) {
     *ms = max_ms;
     return true;
   }
-  // 2147483 seconds and 648000 microseconds or more no longer fit.
+  // With whole seconds the microseconds may be negative or above a second.
+  // 2147483 seconds and 648000 microseconds or more no longer fit; a total
+  // below zero would be taken as no limit at all.
   long long total = static_cast<long long>(sec) * 1000 + usec / 1000;
+  if (total < 0) return false;
   *ms = static_cast<int>(total > max_ms ? max_ms : total);
   return true;
 }

@@ -69,8 +69,12 @@ extern "C" struct passwd* _abi_fgetpwent(FILE* f) {
     errno = ENOMEM;
     return nullptr;
   }
+  // Whether the line filled the buffer shows in its last place, not by a
+  // search for the newline, which a zero byte inside the line would stop.
+  char& last = line[read_size - 2];
+  last = '\0';
   if (!fgets(line, read_size, f)) return nullptr;
-  if (!strchr(line, '\n') && !feof(f)) drop_rest(f);
+  if (last != '\0' && last != '\n') drop_rest(f);
 
   struct passwd* pw = save_passwd;
   pw->pw_name = line;

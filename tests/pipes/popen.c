@@ -88,6 +88,23 @@ int main(void) {
     _close(saved);
   }
 
+  test_case("a stream closed by fclose leaves no mark on its descriptor");
+  {
+    /* The writer's end of the first pipe is closed without pclose; the
+       next pipe hands that number out as the command's end. */
+    p = popen("cat > /dev/null", "w");
+    CHECK(p != NULL);
+    fd = fileno(p);
+    CHECK_INT(0, fclose(p));
+    q = popen("echo reached", "r");
+    CHECK(q != NULL);
+    if (q) {
+      CHECK(fileno(q) != fd);
+      CHECK_STR("reached\n", fgets(line, sizeof line, q));
+      CHECK_INT(0, pclose(q));
+    }
+  }
+
   test_case("pclose of a stream popen did not make leaves children alone");
   {
     pid_t child = _fork();

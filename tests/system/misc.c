@@ -7,6 +7,7 @@
 #include <string.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <ulimit.h>
 #include <unistd.h>
 
@@ -60,6 +61,32 @@ static void joining(void) {
     CHECK(argvtostr(NULL) == NULL);
     CHECK(argvtostr(empty) == NULL);
   }
+}
+
+/* Sixteen copies of one quoted string of 2^28 - 2 bytes need 16 more bytes
+   than the address space holds: the size must not wrap to a small block
+   that the copy then overruns. Run in a child, since an overrun crashes. */
+static void joining_too_much(void) {
+  size_t n = ((size_t)1 << 28) - 2;
+  char *big = malloc(n + 1), *argv[17];
+  int i, status = -1;
+  pid_t pid;
+  test_case("a vector whose joined size passes 4 GiB gives null");
+  if (!CHECK(big != NULL)) return;
+  memset(big, 'a', n);
+  big[0] = ' ';
+  big[n] = '\0';
+  for (i = 0; i < 16; i++) argv[i] = big;
+  argv[16] = NULL;
+  pid = _fork();
+  if (pid == 0) {
+    errno = 0;
+    char *s = argvtostr(argv);
+    _exit(s == NULL && errno == ENOMEM ? 0 : 1);
+  }
+  CHECK_INT(pid, _waitpid(pid, &status, 0));
+  CHECK_INT(0, status);
+  free(big);
 }
 
 static void fifo(void) {
@@ -136,6 +163,7 @@ static void duplicating(void) {
 int main(void) {
   generator();
   joining();
+  joining_too_much();
   fifo();
   locking_pages();
   duplicating();

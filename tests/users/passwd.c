@@ -83,6 +83,50 @@ static void long_line(void) {
   if (pw) CHECK_STR("next", pw->pw_name);
   CHECK(_abi_fgetpwent(f) == NULL);
   fclose(f);
+
+  test_case("a zero byte inside a short line does not cost the next entry");
+  {
+    static const char nul_line[] = "nul:x:5:6:c:/h:/bin/sh\0rest\nafter:x:7:8:d:/a:/bin/sh\n";
+    f = fopen("nul.passwd", "w");
+    fwrite(nul_line, 1, sizeof nul_line - 1, f);
+    fclose(f);
+    f = fopen("nul.passwd", "r");
+    pw = _abi_fgetpwent(f);
+    CHECK(pw != NULL);
+    if (pw) {
+      CHECK_STR("nul", pw->pw_name);
+      CHECK_STR("/bin/sh", pw->pw_shell);
+    }
+    pw = _abi_fgetpwent(f);
+    CHECK(pw != NULL);
+    if (pw) CHECK_STR("after", pw->pw_name);
+    CHECK(_abi_fgetpwent(f) == NULL);
+    fclose(f);
+  }
+
+  test_case("lines of 1023 and 1024 bytes with their newlines");
+  {
+    static const int lengths[] = {1022, 1023};
+    unsigned k;
+    for (k = 0; k < 2; k++) {
+      int n = lengths[k];
+      strcpy(text, "edge:x:1:2:");
+      memset(text + 11, 'g', n - 11);
+      strcpy(text + n, "\nnext:x:3:4:n:/n:/bin/n\n");
+      f = fopen("edge.passwd", "w");
+      fputs(text, f);
+      fclose(f);
+      f = fopen("edge.passwd", "r");
+      pw = _abi_fgetpwent(f);
+      CHECK(pw != NULL);
+      if (pw) CHECK_INT(n - 11, strlen(pw->pw_gecos));
+      pw = _abi_fgetpwent(f);
+      CHECK(pw != NULL);
+      if (pw) CHECK_STR("next", pw->pw_name);
+      CHECK(_abi_fgetpwent(f) == NULL);
+      fclose(f);
+    }
+  }
 }
 
 int main(void) {
