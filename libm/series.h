@@ -32,16 +32,23 @@ inline constexpr auto sin_c = inverse_factorials<9>(1, 2, true);
 inline constexpr auto cos_c = inverse_factorials<10>(0, 2, true);
 static_assert(sin_c.c[1] == -1.0L / 6 && cos_c.c[2] == 1.0L / 24);
 
+// The polynomials in z = r^2 are summed in pieces that do not wait on each
+// other (Estrin's scheme), which shortens the chain of dependent x87
+// operations that bounds the time.
 inline long double sin(long double r) {
-  long double z = r * r, p = sin_c.c[8];
-  for (int k = 7; k >= 1; --k) p = p * z + sin_c.c[k];
-  return r + r * z * p;
+  const auto& c = sin_c.c;
+  long double z = r * r, z2 = z * z, z4 = z2 * z2;
+  long double lo = (c[1] + z * c[2]) + z2 * (c[3] + z * c[4]);
+  long double hi = (c[5] + z * c[6]) + z2 * (c[7] + z * c[8]);
+  return r + r * z * (lo + z4 * hi);
 }
 
 inline long double cos(long double r) {
-  long double z = r * r, p = cos_c.c[9];
-  for (int k = 8; k >= 1; --k) p = p * z + cos_c.c[k];
-  return 1 + z * p;
+  const auto& c = cos_c.c;
+  long double z = r * r, z2 = z * z, z4 = z2 * z2;
+  long double lo = (c[1] + z * c[2]) + z2 * (c[3] + z * c[4]);
+  long double hi = (c[5] + z * c[6]) + z2 * (c[7] + z * c[8]) + z4 * c[9];
+  return 1 + z * (lo + z4 * hi);
 }
 
 }  // namespace m::series
