@@ -64,12 +64,12 @@ long double power(double ax, double y) {
   long double p1 = yh * lh;
   long double n = x87::round(whole + p1);
   // Far past the double range the exponent alone decides (and f could lie
-  // outside what f2xm1 takes).
+  // outside the range of the series).
   constexpr long double beyond = 2200;
   if (n > beyond) return __builtin_infl();
   if (n < -beyond) return 0;
   long double f = ((whole - n) + p1) + (yh * ll + yl * lh + yl * ll);
-  // f may reach a little beyond 1/2; f2xm1 takes up to 1.
+  // |f| exceeds 1/2 by the small cross products at most (below 2^-20).
   return exp2_ext(f) * pow2(x87::to_int(n));
 }
 

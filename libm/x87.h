@@ -1,8 +1,7 @@
 // The x87 operations the functions are built from, on long double (64-bit
 // significand). The transcendental instructions are used only inside the
-// ranges where they are accurate to an extended-precision ulp: fsin, fcos
-// and fptan for |x| <= pi/4, f2xm1 for |x| <= 1, fyl2xp1 for
-// |x| < 1 - sqrt(2)/2.
+// ranges where they are accurate to an extended-precision ulp: fyl2xp1
+// for |x| < 1 - sqrt(2)/2.
 #pragma once
 
 #include "support/types.h"
@@ -11,13 +10,6 @@ namespace m::x87 {
 
 using ld = long double;
 
-inline ld sin(ld x) { asm("fsin" : "+t"(x)); return x; }
-inline ld cos(ld x) { asm("fcos" : "+t"(x)); return x; }
-inline ld tan(ld x) {
-  ld one;
-  asm("fptan" : "=t"(one), "=u"(x) : "0"(x));
-  return x;
-}
 // atan(y / x) in the quadrant of (x, y).
 inline ld atan2(ld y, ld x) {
   ld r;
@@ -36,13 +28,6 @@ inline ld yl2xp1(ld y, ld x) {
   asm("fyl2xp1" : "=t"(r) : "0"(x), "u"(y) : "st(1)");
   return r;
 }
-// 2^x - 1
-inline ld exp2m1(ld x) { asm("f2xm1" : "+t"(x)); return x; }
-// x * 2^trunc(n)
-inline ld scale(ld x, ld n) {
-  asm("fscale" : "+t"(x) : "u"(n));
-  return x;
-}
 // x rounded to the nearest integer, for |x| < 2^62: adding and taking off
 // 1.5 * 2^63 leaves no fraction bits (faster than frndint).
 inline ld round(ld x) {
@@ -57,7 +42,6 @@ inline int to_int(ld n) {
   return i;
 }
 inline ld sqrt(ld x) { asm("fsqrt" : "+t"(x)); return x; }
-inline ld abs(ld x) { asm("fabs" : "+t"(x)); return x; }
 
 // The partial remainder x - n*y (n the truncated quotient), exact; repeated
 // until the status word says the reduction is complete.

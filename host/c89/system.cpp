@@ -13,7 +13,6 @@
 
 using namespace host;
 
-
 namespace {
 
 constexpr char shell[] = "/sbin/sh";
