@@ -56,19 +56,27 @@ long double power(double ax, double y) {
   }
   long double t = mant - 1;
   long double l = t < 0.29L && t > -0.29L ? x87::yl2xp1(1.0L, t) : x87::yl2x(1.0L, mant);
-  // y * ex exact; y * l as a sum of exact products.
-  long double yh, yl, lh, ll;
-  split(y, yh, yl);
-  split(l, lh, ll);
+  // y * ex is exact. y * l, rounded, is off by 2^-64 of itself: enough
+  // while it is small; beyond, it is formed as a sum of exact products.
   long double whole = static_cast<long double>(y) * ex;
-  long double p1 = yh * lh;
-  long double n = x87::round(whole + p1);
+  long double p = y * l, n, f;
+  constexpr long double small = 64;
+  if (p < small && p > -small) {
+    n = x87::round(whole + p);
+    f = (whole - n) + p;
+  } else {
+    long double yh, yl, lh, ll;
+    split(y, yh, yl);
+    split(l, lh, ll);
+    long double p1 = yh * lh;
+    n = x87::round(whole + p1);
+    f = ((whole - n) + p1) + (yh * ll + yl * lh + yl * ll);
+  }
   // Far past the double range the exponent alone decides (and f could lie
   // outside the range of the series).
   constexpr long double beyond = 2200;
   if (n > beyond) return __builtin_infl();
   if (n < -beyond) return 0;
-  long double f = ((whole - n) + p1) + (yh * ll + yl * lh + yl * ll);
   // |f| exceeds 1/2 by the small cross products at most (below 2^-20).
   return exp2_ext(f) * pow2(x87::to_int(n));
 }
@@ -79,15 +87,19 @@ extern "C" double pow(double x, double y) {
   if (y == 0) return 1;
   if (x == 1) return 1;
   if (is_nan(x) || is_nan(y)) return x + y;
-  Parity py = parity(y);
-  bool negative = x < 0 || (x == 0 && (bits(x) >> 63));
-  bool odd_sign = negative && py == Parity::odd;
+  // A negative x (or -0) takes its sign from an odd integer y, and has no
+  // real power for any other y but an even integer.
+  bool odd_sign = false;
+  if (bits(x) >> 63) {
+    Parity py = parity(y);
+    if (x < 0 && py == Parity::not_integer) return domain_error(nan());
+    odd_sign = py == Parity::odd;
+  }
   double ax = __builtin_fabs(x);
   if (x == 0) {
     if (y < 0) return domain_error(huge(odd_sign));
     return odd_sign ? -0.0 : 0.0;
   }
-  if (x < 0 && py == Parity::not_integer) return domain_error(nan());
   if (is_inf(y)) {
     if (ax == 1) return 1;
     return (ax > 1) == (y > 0) ? __builtin_inf() : 0.0;
