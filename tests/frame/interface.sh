@@ -1,9 +1,9 @@
 #!/bin/sh
 # The built library against the interface list in tests/fixtures/interface.txt:
-# every listed name is exported with its kind, binding, address, size and
-# protection; nothing unlisted leaves the library; each public name is
-# declared by its header; and nothing a public header declares is missing
-# from the objects a program links with.
+# every listed name is exported with its kind, binding, address, size,
+# protection and version; nothing unlisted leaves the library; each public
+# name is declared by its header; and nothing a public header declares is
+# missing from the objects a program links with.
 set -eu
 src=${AMBER_SOURCE:?}
 lib=${AMBER_BUILD:?}/lib
@@ -14,10 +14,12 @@ fail() { echo "$*"; status=1; }
 
 sed -e 's/#.*//' "$list" | awk 'NF { $1 = $1; print }' > listed.txt
 
-# name type binding address size section-index, for every defined symbol
+# name type binding address size section-index version, for every defined
+# symbol
 dynsyms() {
   readelf --dyn-syms -W "$1" |
-    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $8 != "" { n = $8; sub(/@.*/, "", n); print n, $4, $5, $2, $3, $7 }'
+    awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $8 != "" {
+      n = $8; v = $8; sub(/@.*/, "", n); sub(/^[^@]*/, "", v); print n, $4, $5, $2, $3, $7, v }'
 }
 dynsyms "$lib/libc.so.1.1" | sort > libc.txt
 # Sections that are written at run time.
@@ -29,7 +31,8 @@ while read -r kind name binding header size ro; do
   line=$(grep "^$name " libc.txt || true)
   if [ -z "$line" ]; then fail "$name is not exported"; continue; fi
   set -- $line
-  type=$2 bind=$3 addr=$4 osize=$5 ndx=$6
+  type=$2 bind=$3 addr=$4 osize=$5 ndx=$6 version=$7
+  [ "$version" = "@@SYSV_1.1" ] || fail "$name has version '$version', should be the default SYSV_1.1"
   case "$kind:$type" in
     func:FUNC | func:IFUNC | data:OBJECT) ;;
     *) fail "$name is $type, listed as $kind" ;;
