@@ -1,4 +1,5 @@
 // build-flags: -fno-builtin
+// memcheck: skip (valgrind computes x87 long doubles in double precision)
 /* The digit engines: _abi_ecvt, _abi_fcvt, _abi_ecvtl, _abi_fcvtl and
    _gcvtl on their documented cases (ties, carries, extra digits, zeros,
    subnormals, ends of the long double range), _dtop and _ltostr. */
@@ -33,6 +34,17 @@ static const struct dcase dcases[] = {
   {1e-5, 3, 1, "1", -4, 0},       {0.0, 3, 1, "000", 1, 0},
   {-0.004, 2, 1, "", -2, 1},      {0.006, 2, 1, "1", -1, 0},
   {123.456, -3, 1, "123", 3, 0},  {123.456, 2, 0, "12", 3, 0},
+  /* A 5 at the cut with more behind it, beyond the digits computed, is no
+     tie: 0.68110436751143565992..., 9529699358460146 computed as
+     ...1459..., 1234567890.50001 (the string ends at the 5). */
+  {0.68110436751143566, 16, 0, "6811043675114357", 0, 0},
+  {9529699358460146.0, 15, 0, "952969935846015", 16, 0},
+  {1234567890.50001, 10, 0, "1234567891", 10, 0},
+  {1234567890.50001, 0, 1, "1234567891", 10, 0},
+  /* Exact ties go to the even digit, also when the point estimate was one
+     low (a value in [10^k, 2 * 10^k)). */
+  {12.5, 2, 0, "12", 2, 0},       {13.5, 2, 0, "14", 2, 0},
+  {12.25, 3, 0, "122", 2, 0},     {12.5, 0, 1, "12", 2, 0},
 };
 
 struct lcase {

@@ -1,4 +1,5 @@
 // build-flags: -fno-builtin
+// memcheck: skip (valgrind computes x87 long doubles in double precision)
 /* strtod, atof and strtold: the documented results by bit pattern, the end
    pointer, errno, the traditional-mode behaviours of _lib_version 0, a
    locale decimal point, and bad input (long digit runs, huge exponents). */
@@ -44,6 +45,11 @@ static const struct strtod_case cases[] = {
   {"1e-330", 0, 6, 34},
   {"2.2250738585072014e-308", 0x0010000000000000ull, 23, 0},
   {"1e-310", 0x000012688b70e62bull, 6, 0},
+  /* subnormal powers of two, whose W lies just below 2^58: not doubled */
+  {"1.11253692925360069e-308", 0x0008000000000000ull, 24, 0},
+  {"-5.5626846462680034e-309", 0x8004000000000000ull, 24, 0},
+  {"6.9533558078350043e-310", 0x0000800000000000ull, 23, 0},
+  {"2.2250738585072011e-308", 0x000fffffffffffffull, 23, 0},
   {"0e400", 0, 5, 0},
   {"0", 0, 1, 0},
   {"-0", 0, 2, 0},
