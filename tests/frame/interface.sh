@@ -81,8 +81,9 @@ for h in $(awk '$4 != "-" { print $4 }' listed.txt | sort -u); do
 done
 
 # Every function and object that a public header declares (outside static
-# and inline definitions) is exported by the library or the host runtime.
-dynsyms "$lib/libhost.so.1" | awk '{ print $1 }' > objects.txt
+# and inline definitions) is exported by the library, the host runtime or
+# the math library (whose functions <math.h> declares beside the library's).
+{ dynsyms "$lib/libhost.so.1"; dynsyms "$lib/libm.so.1"; } | awk '{ print $1 }' > objects.txt
 awk '{ print $1 }' libc.txt >> objects.txt
 sort -u -o objects.txt objects.txt
 inc=$src/include
