@@ -2,6 +2,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include "support/types.h"
+
+using amber::usize;
+
 namespace {
 
 // The value of the entry when it is the named variable, else null. The
@@ -20,14 +24,20 @@ namespace {
 }  // namespace
 
 // A matching entry starts with the name's first character, or with '='
-// when the name is empty or starts with '=', so other entries are passed
-// over after one byte.
+// when the name is empty or starts with '='; after an ordinary first
+// character it goes on with the name's second, or with '=' where the name
+// ends. Other entries are passed over after a byte or two.
 extern "C" char* getenv(const char* name) {
   if (!_environ) return nullptr;
-  const unsigned first = *name == '\0' ? '=' : static_cast<unsigned char>(*name);
+  const auto byte = [](const char* p, usize i) { return static_cast<unsigned char>(p[i]); };
+  const auto end_or = [](unsigned c) { return c == '\0' || c == '=' ? '=' : c; };
+  const bool ordinary = byte(name, 0) != '\0' && byte(name, 0) != '=';
+  const unsigned first = end_or(byte(name, 0));
+  const unsigned second = ordinary ? end_or(byte(name, 1)) : 0;
   for (char** entry = _environ; *entry; ++entry) {
-    if (static_cast<unsigned char>(**entry) != first) continue;
-    if (char* value = value_of(*entry, name)) return value;
+    const char* e = *entry;
+    if (byte(e, 0) != first || (ordinary && byte(e, 1) != second)) continue;
+    if (char* value = value_of(e, name)) return value;
   }
   return nullptr;
 }

@@ -20,8 +20,6 @@ bool continues_name(char c) {
 
 }  // namespace
 
-u8 reading_classes(char c) { return classes(c) & (upper | lower | punct | digit); }
-
 const char* getdigit(const char* p, u32& value) {
   if (!is_digit(*p)) return nullptr;
   u32 v = 0;

@@ -4,6 +4,7 @@
 // bytes. Numbers wrap like 32-bit values: there is no range check here.
 #pragma once
 
+#include "ctype/table.h"
 #include "support/types.h"
 
 namespace amber::dates {
@@ -11,7 +12,10 @@ namespace amber::dates {
 // The classes of c that decide how the readers take it: letter,
 // punctuation or digit. Two texts read alike when their bytes and these
 // classes agree.
-u8 reading_classes(char c);
+inline u8 reading_classes(char c) {
+  using enum ctype::class_bit;
+  return ctype::class_of(static_cast<unsigned char>(c)) & (upper | lower | punct | digit);
+}
 
 // A decimal digit string.
 const char* getdigit(const char* p, u32& value);
