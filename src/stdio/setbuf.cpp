@@ -1,5 +1,6 @@
 // Choosing a stream's buffer and buffering mode before it is used. Bytes
 // already buffered are discarded.
+#include <errno.h>
 #include <stdlib.h>
 
 #include "stdio/stream.h"
@@ -84,6 +85,7 @@ int setvbuf(FILE* f, char* buf, int type, size_t size) {
       a = unbuffered_area(f, static_size);
       break;
     default:
+      errno = EINVAL;
       a = {nullptr, 0};
       break;
   }
