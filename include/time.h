@@ -44,6 +44,8 @@ struct tm *_getdate(const char *text);
 struct tm *getdate(const char *text);
 extern int _getdate_err;
 extern int getdate_err;
+/* The nl_langinfo items whose texts getdate matches, ended by 0. */
+extern const int _time_item[44];
 /* The clock-tick rate from the environment variable HZ, or 0. */
 int _abi_gethz(void);
 

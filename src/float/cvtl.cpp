@@ -20,23 +20,6 @@ char* copy_text(char* to, const char* from) {
   return to;
 }
 
-// The 80-bit integer significand * 2^16 into the record, four digits at a
-// time from the bottom.
-void load(const fp::extended& x) {
-  fp::dfp_init(work);
-  amber::u16 n[5] = {amber::u16(x.high >> 16), amber::u16(x.high), amber::u16(x.low >> 16),
-                     amber::u16(x.low), 0};
-  for (int round = 0; round < fp::dfp_groups; ++round) {
-    unsigned r = 0;
-    for (auto& w : n) {
-      const unsigned cur = (r << 16) | w;
-      w = amber::u16(cur / fp::group_base);
-      r = cur % fp::group_base;
-    }
-    fp::dfp_adddigs(work, r);
-  }
-}
-
 // Mode g's text from n digits whose last has decimal exponent x.
 char* general_text(const char* digits, int n, int x, int ndigit, bool negative, char* buf) {
   while (n > 1 && digits[n - 1] == '0') {
@@ -95,7 +78,7 @@ char* fp::extended_digits(const extended& x, int ndigit, int* decpt, int* sign, 
     const char* special = nan ? (negative ? "-NaN" : "NaN") : (negative ? "-inf" : "inf");
     return copy_text(m == mode::g ? buf : text, special);
   }
-  load(x);
+  fp::dfp_load(work, x.high, x.low);
   const int n2 = biased - 16462 + (biased == 0);
   int exponent = 0;  // the record times 10^exponent is the value
   if (n2 > 0) {
@@ -111,37 +94,28 @@ char* fp::extended_digits(const extended& x, int ndigit, int* decpt, int* sign, 
   }
   fp::dfp_round(work, f);
 
-  // The groups from the highest non-zero one, four digits each.
-  int top = fp::dfp_groups - 1;
-  while (top > 0 && work.digs[top] == 0) --top;
-  char* p = text + 3;
-  for (int i = top; i >= 0; --i) {
-    unsigned g = work.digs[i];
-    for (int k = 3; k >= 0; --k) {
-      p[k] = char('0' + g % 10);
-      g /= 10;
-    }
-    p += 4;
-  }
-  *p = '\0';
-  char* first = text + 3;
-  while (*first == '0') ++first;
-  const int printed = int(p - first);
+  // The digits from the first significant one; only those kept are written.
+  const int zeros = fp::leading_zeros(work);
+  const int printed = fp::dfp_digits - zeros;
   int n = printed;
   exponent += work.exp;
   if (n > ndigit) {
     exponent += n - ndigit;
     n = ndigit;
   }
-  if (m == mode::g) return general_text(first, n, exponent, ndigit, negative, buf);
-  *decpt = exponent + n;
-  if (m == mode::f) {
-    n = *decpt + ndigit;
-    if (n < 0) n = 0;
-    if (n > printed) n = printed;
+  if (m != mode::g) {
+    *decpt = exponent + n;
+    if (m == mode::f) {
+      n = *decpt + ndigit;
+      if (n < 0) n = 0;
+      if (n > printed) n = printed;
+    }
+    *sign = negative;
   }
-  *sign = negative;
+  char* first = text + 3 + zeros;
+  fp::dfp_print(work, text + 3, zeros + n);
   first[n] = '\0';
+  if (m == mode::g) return general_text(first, n, exponent, ndigit, negative, buf);
   return first;
 }
 

@@ -28,6 +28,11 @@ static_assert(sizeof(extended) == 12 && sizeof(long double) == 12);
 
 enum class mode { e, f, g };
 
+// _dtop, also telling whether the value lies above what it returns: a
+// fraction is left beyond the integer part (b <= 0) or beyond the b low
+// digits.
+long decimal_parts(double* value, int a, int b, long* low, int* sign, bool* inexact);
+
 // The double engine behind _abi_ecvt (mode e) and _abi_fcvt (mode f).
 char* double_digits(u64 bits, int ndigit, int* decpt, int* sign, mode m);
 

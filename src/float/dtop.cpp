@@ -15,7 +15,7 @@ using fp::u64;
 
 }  // namespace
 
-extern "C" long _dtop(double* value, int a, int b, long* low, int* sign) {
+long fp::decimal_parts(double* value, int a, int b, long* low, int* sign, bool* inexact) {
   u64 bits;
   __builtin_memcpy(&bits, value, sizeof bits);
   *sign = int(bits >> 63);
@@ -64,11 +64,12 @@ extern "C" long _dtop(double* value, int a, int b, long* low, int* sign) {
   n2 &= limb_mask;
   n3 &= limb_mask;
 
-  // The integer part, whether any fraction bit is set, and the fraction
-  // scaled by 2^42 (truncated).
+  // The integer part, whether any fraction bit is set, the fraction scaled
+  // by 2^42 (truncated), and whether that truncation dropped a set bit.
   long hi;
   bool fraction;
   u64 f;
+  bool dropped = false;
   if (t <= 28) {
     // The fraction is (high * 2^42 + low) / 2^(s + 42).
     const int s = 28 - t;
@@ -78,8 +79,10 @@ extern "C" long _dtop(double* value, int a, int b, long* low, int* sign) {
     fraction = (high | low_limbs) != 0;
     if (s >= 42) {
       f = s - 42 >= 64 ? 0 : high >> (s - 42);
+      dropped = low_limbs != 0 || (s - 42 >= 64 ? high : high & ((u64{1} << (s - 42)) - 1)) != 0;
     } else {
       f = (high << (42 - s)) + (low_limbs >> s);
+      dropped = (low_limbs & ((u64{1} << s) - 1)) != 0;
     }
   } else {
     // The point falls inside n1; a larger t has no room in a long.
@@ -93,10 +96,15 @@ extern "C" long _dtop(double* value, int a, int b, long* low, int* sign) {
     // A final 5 with more behind it becomes 6, so the caller can tell an
     // exact tie from a value above it.
     if (hi % 10 == 5 && fraction) hi += 1;
+    *inexact = fraction;
     return hi;
   }
+  if (b > 16) b = 16;
+  // The fraction times 10^b is an integer exactly when its bits below
+  // 2^-b are clear (5^b being odd).
+  *inexact = dropped || (f & ((u64{1} << (42 - b)) - 1)) != 0;
   const u32 f0 = u32(f >> 28) & limb_mask, f1 = u32(f >> 14) & limb_mask, f2 = u32(f) & limb_mask;
-  const fp::power& c = _litpow.p[16 - (b > 16 ? 16 : b)];
+  const fp::power& c = _litpow.p[16 - b];
   const u32 c0 = u32(c.l[0]), c1 = u32(c.l[1]);
   const u32 k1 = c0 * f1 + c1 * f0 + ((c0 * f2 + c1 * f1) >> limb_bits);
   const u32 k0 = c0 * f0 + (k1 >> limb_bits);
@@ -107,4 +115,9 @@ extern "C" long _dtop(double* value, int a, int b, long* low, int* sign) {
     *low = long((k0 << s) + (((k1 & limb_mask) << s) >> limb_bits));
   }
   return hi;
+}
+
+extern "C" long _dtop(double* value, int a, int b, long* low, int* sign) {
+  bool inexact;
+  return fp::decimal_parts(value, a, b, low, sign, &inexact);
 }

@@ -46,7 +46,8 @@ char* fp::double_digits(u64 bits, int ndigit, int* decpt, int* sign, mode m) {
     f = ndigit - 8 < 9 ? ndigit - 8 : 9;
   }
   long low = 0;
-  const long hi = _dtop(&value, g - p, f, &low, sign);
+  bool inexact;
+  const long hi = fp::decimal_parts(&value, g - p, f, &low, sign, &inexact);
   char* const hi_end = buf + 4 + g;
   char* const first = _ltostr(hi, hi_end);
   const int extra = int(hi_end - first) - g;
@@ -64,7 +65,14 @@ char* fp::double_digits(u64 bits, int ndigit, int* decpt, int* sign, mode m) {
   if (ndigit > most_digits) ndigit = most_digits;
   char* start = first;
   char* cut = first + ndigit;  // the first digit to drop
-  if (*cut > '5' || (*cut == '5' && ((cut > start && ((cut[-1] - '0') & 1)) || extra == 1))) {
+  // A 5 rounds up when anything follows it, in the string or beyond it;
+  // only an exact tie goes to the even digit.
+  const auto above = [&] {
+    for (const char* q = cut + 1; *q; ++q)
+      if (*q != '0') return true;
+    return inexact;
+  };
+  if (*cut > '5' || (*cut == '5' && (above() || (cut > start && ((cut[-1] - '0') & 1))))) {
     *cut = '0';
     char* q = cut;
     for (;;) {

@@ -87,16 +87,12 @@ extern "C" double _ptod(int hi, int lo, int nlo, int exp10, int neg) {
   // W holds the value in 58 bits with its top bit set.
   const int k = 29 - (31 - __builtin_clz(n0));
   const u64 w = (u64{n0} << (28 + k)) + (u64{n1} << (14 + k)) + (u64{n2} << k);
-  u64 significand = (w + 16) >> 5;
   int field = e - k + 1024;
-  if (significand >> 53) {  // rounded up to 2^53
-    significand >>= 1;
-    ++field;
-  }
   const u64 sign = neg ? u64{1} << 63 : 0;
-  if (field > 2046) return overflowed(neg);
   if (field < 1) {
-    // A subnormal: the fraction is W / 2^(6 - field), rounded half up.
+    // A subnormal: the fraction is W / 2^(6 - field), rounded half up once,
+    // from W itself; a fraction that rounds up to 2^52 is the smallest
+    // normal double.
     const int drop = 6 - field;
     const u64 fraction = drop > 58 ? 0 : ((w >> (drop - 1)) + 1) >> 1;
     if (fraction == 0) {
@@ -105,5 +101,11 @@ extern "C" double _ptod(int hi, int lo, int nlo, int exp10, int neg) {
     }
     return with_bits(sign | fraction);
   }
+  u64 significand = (w + 16) >> 5;
+  if (significand >> 53) {  // rounded up to 2^53
+    significand >>= 1;
+    ++field;
+  }
+  if (field > 2046) return overflowed(neg);
   return with_bits(sign | (u64(field) << 52) | (significand & 0x000fffffffffffffull));
 }

@@ -29,7 +29,8 @@ bool fits(const char* severity_word, int severity, const char* text_format,
   int text = text_format ? vfprintf(null, text_format, copy) : 0;
   __builtin_va_end(copy);
   bool closed = fclose(null) == 0;
-  return closed && word >= 0 && text >= 0 && word + 1 + text + 1 <= room;
+  // Each count may come near INT_MAX: compare without adding them up.
+  return closed && word >= 0 && text >= 0 && word <= room - 2 && text <= room - 2 - word;
 }
 
 }  // namespace

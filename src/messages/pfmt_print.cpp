@@ -1,6 +1,7 @@
 // The core of the labelled messages: resolving a "catalogue:number:text"
 // format through the catalogue, then printing label, severity and body.
 #include <ctype.h>
+#include <errno.h>
 #include <stdio.h>
 
 #include "messages/labelled.h"
@@ -28,10 +29,14 @@ const char* resolve(const char* format) {
   return __gtxt(name, number, p);
 }
 
-// Adds a write's count to the total; false when the write failed.
+// Adds a write's count to the total; false when the write failed, or when
+// the total no longer fits an int (EOVERFLOW, as printf reports it).
 bool add(int& total, int written) {
   if (written < 0) return false;
-  total += written;
+  if (__builtin_add_overflow(total, written, &total)) {
+    errno = EOVERFLOW;
+    return false;
+  }
   return true;
 }
 

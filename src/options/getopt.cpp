@@ -55,13 +55,13 @@ extern "C" int getopt(int argc, char* const argv[], const char* optstring) {
   char* arg = argv[optind];
   int c = static_cast<signed char>(arg[_sp]);
   optopt = c;
-  const char* spec = c == ':' ? nullptr : strchr(optstring, c);
-  if (!spec) {
+  const char* letter = c == ':' ? nullptr : strchr(optstring, c);
+  if (!letter) {
     if (opterr) pr_error(argv[0], illegal_option, c);
     advance(argv);
     return '?';
   }
-  if (spec[1] == ':') {
+  if (letter[1] == ':') {
     if (arg[_sp + 1] != '\0') {
       optarg = &arg[_sp + 1];
       ++optind;

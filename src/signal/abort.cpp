@@ -7,15 +7,14 @@ namespace {
 int pass;  // how often abort found SIGABRT at its default action
 }
 
-// A handler the program installed stays installed and runs; otherwise the
-// streams are flushed, once even if abort is entered again. If the signal
-// does not end the process, _exit does.
+// A handler the program installed stays installed, exactly as it was (its
+// flags too, so one that takes the signal's information gets it), and runs;
+// otherwise the streams are flushed, once even if abort is entered again.
+// If the signal does not end the process, _exit does.
 extern "C" void abort(void) {
-  void (*previous)(int) = signal(SIGABRT, SIG_DFL);
-  if (previous != SIG_DFL)
-    signal(SIGABRT, previous);
-  else if (++pass == 1)
-    _exithandle();
+  struct sigaction previous {};
+  _sigaction(SIGABRT, nullptr, &previous);
+  if (previous.sa_handler == SIG_DFL && ++pass == 1) _exithandle();
   _kill(_getpid(), SIGABRT);
   _exit(1);
 }

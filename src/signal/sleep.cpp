@@ -1,6 +1,8 @@
 // sleep: waits for SIGALRM with the signal blocked until the wait starts,
 // so that an alarm firing early is not lost, and leaves an alarm the caller
-// had set as it was, shortened by the time slept.
+// had set as it was, shortened by the time slept. The wait always ends in
+// an interrupted suspend, so errno is put back as the caller had it.
+#include <errno.h>
 #include <signal.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -84,6 +86,7 @@ unsigned wait_for_alarm(Interface ver, unsigned n, bool held) {
 
 extern "C" unsigned _sleep(unsigned seconds) {
   if (seconds == 0) return 0;
+  const int saved_errno = errno;
   if (ver == Interface::undecided) {
     struct utsname name;
     ver = _uname(&name) > 0 ? Interface::posix : Interface::classic;
@@ -105,6 +108,7 @@ extern "C" unsigned _sleep(unsigned seconds) {
     _alarm(prev - seconds + left);
   else if (cut && left != 0)
     _alarm(left);
+  errno = saved_errno;
   return left + extra;
 }
 AMBER_WEAK_ALIAS(_sleep, sleep);

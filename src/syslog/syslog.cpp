@@ -122,7 +122,8 @@ void send(int priority, const char* format, __builtin_va_list ap) {
   __builtin_va_list again;
   __builtin_va_copy(again, ap);
   int length = messages::measure(expanded, ap);
-  if (length < 0 || head + length + 1 > record_room) {
+  // The count may come near INT_MAX: compare it with the room left.
+  if (length < 0 || length > record_room - 1 - head) {
     __builtin_va_end(again);
     return;
   }

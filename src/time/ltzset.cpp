@@ -32,7 +32,10 @@ void set_utc() {
 // standard-time type of the file, then of the last standard-time
 // transition at or before t; the daylight-saving name likewise, and the
 // bounds are the last daylight-saving period that began at or before t.
-// The walk finds those types first, so each name is stored once.
+// The walk finds those types first, so each name is stored once. The
+// daylight-saving offset is that of the last such period, or, before any,
+// that of the file's last daylight-saving type (the standard offset in a
+// file without one), so that it never stays as an earlier TZ left it.
 void apply_zone_file(const ZoneFile& z, time_t t) {
   if (t == 0) t = ::time(nullptr);
   constexpr i32 none = -1;
@@ -60,10 +63,10 @@ void apply_zone_file(const ZoneFile& z, time_t t) {
 
   _timezone = negated(z.types[standard].utoff);
   _daylight = daylight != none;
+  _altzone = daylight != none ? negated(z.types[daylight].utoff) : _timezone;
   zone.start_dst = 0;
   zone.end_dst = 0;
   if (last_dst != none) {
-    _altzone = negated(z.types[daylight].utoff);
     zone.start_dst = z.times[last_dst];
     zone.end_dst = last_dst + 1 < z.timecnt ? z.times[last_dst + 1] : INT_MAX;
   }

@@ -1,5 +1,6 @@
 /* abort in child processes: the default action with the streams flushed,
-   a handler that returns (exit status 1), an ignored signal; raise. */
+   a handler that returns (exit status 1), an ignored signal, a handler
+   installed with sigaction and its flags; raise. */
 // build-flags: -fno-builtin
 #include "harness.h"
 #include <errno.h>
@@ -18,7 +19,13 @@ static void aborts_again(int s) {
   abort();
 }
 
-enum setup { plain, handler, ignored, nested };
+/* Installed with SA_SIGINFO: it must be called with its information. */
+static void with_info(int s, siginfo_t *info, void *context) {
+  (void)context;
+  _exit(info->si_signo == s && info->si_pid == _getpid() ? 3 : 4);
+}
+
+enum setup { plain, handler, ignored, nested, info };
 
 /* Runs abort in a child whose standard output is the file "out" with
    "pending" buffered in it; the wait status. */
@@ -31,6 +38,13 @@ static int run(enum setup how, char *out, int size) {
     if (how == handler) signal(SIGABRT, returns);
     if (how == ignored) signal(SIGABRT, SIG_IGN);
     if (how == nested) signal(SIGABRT, aborts_again);
+    if (how == info) {
+      struct sigaction act;
+      act.sa_flags = SA_SIGINFO;
+      act.sa_sigaction = with_info;
+      _sigemptyset(&act.sa_mask);
+      _sigaction(SIGABRT, &act, NULL);
+    }
     fputs("pending", stdout);
     abort();
   }
@@ -54,6 +68,7 @@ int main(void) {
       {"an ignored signal: exit status 1", ignored, 0, 1, ""},
       {"abort from the handler: flushed once, then SIGABRT", nested, SIGABRT, 0,
        "pending again"},
+      {"a handler installed with SA_SIGINFO keeps its flags", info, 0, 3, ""},
   };
   unsigned i;
   for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {

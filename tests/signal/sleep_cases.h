@@ -1,7 +1,10 @@
 /* The cases of sleep, shared by the test of each signal interface: plain
    sleeps, an earlier alarm of the caller's kept and shortened, a later one
    cut short with the caller's handler run, and another signal ending the
-   sleep early. Times are in clock ticks of 1/100 s, checked to 0.5 s. */
+   sleep early. Times are in clock ticks of 1/100 s, checked to 0.5 s.
+   sleep reports nothing through errno, whether the sleep ran its full time
+   or ended early. */
+#include <errno.h>
 #include <signal.h>
 #include <sys/times.h>
 #include <sys/wait.h>
@@ -50,7 +53,9 @@ static void sleep_cases(void) {
   test_case("a plain sleep");
   install(SIGALRM, on_alarm);
   start = now();
+  errno = 0;
   CHECK_INT(0, sleep(1));
+  CHECK_INT(0, errno);
   CHECK_ELAPSED(1, start);
   CHECK_INT(0, alarms);
   CHECK_INT(0, _alarm(0));
@@ -88,7 +93,9 @@ static void sleep_cases(void) {
       _kill(parent, SIGUSR1);
       _exit(0);
     }
+    errno = ENOENT;
     CHECK_INT(2, sleep(3));
+    CHECK_INT(ENOENT, errno);
     CHECK_ELAPSED(1, start);
     CHECK_INT(1, usr1s);
     _waitpid(pid, NULL, 0);

@@ -293,6 +293,40 @@ static void zone_state(void) {
   CHECK_INT(18000, _timezone);
 }
 
+/* The daylight-saving offset is the file's own even where no period of it
+   has begun: that of its daylight-saving type, or the standard offset in
+   a file without one; never one left by an earlier TZ. */
+static void daylight_offset_own(void) {
+  static const struct zone_type plain[] = {{3600, 0, 0}};
+  time_t early = 86400; /* 0 would stand for the current time */
+  struct tm m;
+  zone_build(&image, 0, 1, 4, NULL, NULL, 0, plain, 1, "CET", 4);
+  install("Plain", image.bytes, image.len);
+
+  test_case("before the first period of a file with daylight-saving time");
+  set_tz("JST-9");
+  _putenv("TZ=:Test/NewYork");
+  localtime(&early);
+  CHECK_INT(18000, _timezone);
+  CHECK_INT(14400, _altzone);
+  set_tz("JST-9");
+  _putenv("TZ=:Test/NewYork");
+  m = date(1970, 1, 15, 12, 0, 1);
+  CHECK_INT(zone_days(1970, 1, 15) * 86400 + 16 * 3600, mktime(&m));
+
+  test_case("a file without daylight-saving time");
+  set_tz("JST-9");
+  set_tz(":Test/Plain");
+  CHECK_INT(0, _daylight);
+  CHECK_INT(-3600, _timezone);
+  CHECK_INT(-3600, _altzone);
+  m = date(2024, 7, 1, 12, 0, 1);
+  CHECK_INT(1719831600L, mktime(&m));
+  CHECK_INT(12, m.tm_hour);
+  CHECK_INT(0, m.tm_isdst);
+  test_case(NULL);
+}
+
 /* Every truncation and many corruptions of a real-sized file: the loader's
    checks hold and the conversions never crash. */
 static void damaged(void) {
@@ -347,6 +381,7 @@ int main(void) {
   limits();
   access_check();
   zone_state();
+  daylight_offset_own();
   edges(":Test/NewYork");
   zone_mktime(":Test/NewYork");
   edges(":America/New_York"); /* the machine's file, through the mapping */
