@@ -32,9 +32,13 @@ static_assert(__builtin_offsetof(ZoneFile, chars) == 24);
 
 // A name buffer the zone code allocated itself, with its size, so that a
 // name that fits is stored in place instead of in a new buffer each call.
+// Each block holds, in front of the text, the block it replaced: a program
+// may still hold a pointer that tzname gave it, so a replaced buffer is
+// never released, and the chain keeps every one of them reachable.
 struct OwnName {
   char* buffer = nullptr;
   usize size = 0;
+  void* block = nullptr;  // where buffer's allocation starts
 };
 
 struct ZoneState {

@@ -1,6 +1,7 @@
 /* getpass on a pseudo-terminal that is the controlling terminal of a child
    session: echo off while reading, at most 8 characters kept of a line that
    is consumed whole, the terminal restored, an interrupt passed on. */
+// memcheck: skip (valgrind delivers the interrupt before the read starts, and getpass then waits for more input)
 #include "harness.h"
 #include <fcntl.h>
 #include <poll.h>
