@@ -27,12 +27,10 @@ i32 block_size(int fd) {
 
 extern "C" {
 
+// The record's own entry always; the entry by descriptor as well below 60.
 void _setbufend(FILE* f, unsigned char* end) {
-  if (f->_file < table_streams) {
-    _bufendtab[f->_file] = end;
-  } else if (byte** slot = block_end_slot(f)) {
-    *slot = end;
-  }
+  if (f->_file < table_streams) _bufendtab[f->_file] = end;
+  if (byte** slot = block_end_slot(f)) *slot = end;
 }
 
 unsigned char* _realbufend(FILE* f) {
