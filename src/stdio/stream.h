@@ -103,6 +103,12 @@ inline void end_guard(FILE* f, byte* end) {
   if (end - f->_ptr < cnt) _bufsync(f, end);
 }
 
+// Whether an open stream other than `f` has its buffer in `area`, one of the
+// static buffers that belong to a descriptor: a second stream on that
+// descriptor must not take it too, or each would overwrite the other's
+// bytes.
+bool held_by_other(const FILE* f, const byte* area);
+
 // The write-readiness test: true when `_wrtchk` must run before bytes are
 // stored in the buffer directly.
 inline bool needs_wrtchk(const FILE* f) {
