@@ -1,7 +1,7 @@
 #!/bin/sh
 # Make sure the machine can build amber: gcc/g++ able to compile and link
 # 32-bit programs, CMake and Ninja; the compiled zone files of tzdata,
-# which TZ=:Area/City reads; valgrind and the musl peer for the
+# which TZ=:Area/City reads; valgrind, mpmath and the musl peer for the
 # benchmarks (AMBER_SETUP_BENCH=1); valgrind and the loader's symbols
 # (libc6-dbg:i386, which valgrind needs to start a 32-bit program) for the
 # suite under memcheck (AMBER_MEMCHECK=1). Installs what is missing with
@@ -37,6 +37,10 @@ bench=${AMBER_SETUP_BENCH:-0}
 memcheck=${AMBER_MEMCHECK:-0}
 if [ "$bench" = 1 ] || [ "$memcheck" = 1 ]; then
   command -v valgrind >/dev/null 2>&1 || need="$need valgrind"
+fi
+# The reference of the math library's accuracy check (bench/math).
+if [ "$bench" = 1 ]; then
+  /usr/bin/python3 -c 'import mpmath' >/dev/null 2>&1 || need="$need python3-mpmath"
 fi
 foreign=
 if [ "$memcheck" = 1 ] && ! dpkg-query -W -f '${Status}' libc6-dbg:i386 2>/dev/null | grep -q installed; then
