@@ -11,7 +11,7 @@
 #                                callgrind, so usually a smaller load);
 #                                default: the timed arguments
 #   // bench-setup: COMMAND      run once in the work directory beforehand
-#   // bench-libs: -lm           extra link options for glibc and musl
+#   // bench-libs: -lm           extra link options (amber-cc takes -lm too)
 #   // bench-show: yes           print the last line of the timed run's
 #                                output (memory figures, for example)
 # Set BENCH_NO_ICOUNT=1 to skip the instruction counts.
@@ -65,7 +65,7 @@ for name in "$@"; do
   setup=$(field bench-setup "$src")
   libs=$(field bench-libs "$src")
   show=$(field bench-show "$src")
-  "$build/bin/amber-cc" -O2 -o "$out/$name.amber" "$src"
+  "$build/bin/amber-cc" -O2 -o "$out/$name.amber" "$src" $libs
   gcc -m32 -O2 -o "$out/$name.glibc" "$src" $libs
   [ $have_musl = no ] || "$musl_cc" -O2 -o "$out/$name.musl" "$src" $libs
   cd "$out/work"

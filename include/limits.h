@@ -52,6 +52,7 @@
 #define USI_MAX 4294967295U
 #define WORD_BIT 32
 #define LONG_BIT 32
+#define SSIZE_MAX 2147483647
 #define _POSIX_ARG_MAX 4096
 #define _POSIX_CHILD_MAX 6
 #define _POSIX_LINK_MAX 8

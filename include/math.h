@@ -30,6 +30,28 @@ int _isnanl(long double x);
 int isnan(double x);
 #endif
 
+/* The math library, libm.so.1 (link with -lm). */
+double acos(double x);
+double asin(double x);
+double atan(double x);
+double atan2(double y, double x);
+double cos(double x);
+double sin(double x);
+double tan(double x);
+double cosh(double x);
+double sinh(double x);
+double tanh(double x);
+double exp(double x);
+double log(double x);
+double log10(double x);
+double pow(double x, double y);
+double sqrt(double x);
+double ceil(double x);
+double floor(double x);
+double fabs(double x);
+double fmod(double x, double y);
+double hypot(double x, double y);
+
 #ifdef __cplusplus
 }
 #endif

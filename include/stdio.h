@@ -168,6 +168,10 @@ char *cuserid(char *s);
 char *_getpass(const char *prompt);
 char *getpass(const char *prompt);
 
+/* Removing and renaming files (host runtime). */
+int remove(const char *path);
+int rename(const char *from, const char *to);
+
 #ifdef __cplusplus
 }
 #endif

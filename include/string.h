@@ -40,6 +40,10 @@ void _swab(const void *src, void *dst, int n);
 /* The message text of an error number (host runtime). */
 char *strerror(int errnum);
 
+/* Collation in the current LC_COLLATE locale (host runtime). */
+int strcoll(const char *s1, const char *s2);
+size_t strxfrm(char *to, const char *from, size_t n);
+
 #ifdef __cplusplus
 }
 #endif

@@ -6,6 +6,7 @@
 #include "kernel/syscall.h"
 #include "kernel/user_copy.h"
 #include "root/root.h"
+#include "trace/trace.h"
 
 using namespace host;
 
@@ -73,36 +74,44 @@ bool bad_version(int version) {
 }  // namespace host
 
 extern "C" int _xstat(int version, const char* path, struct stat* buf) {
-  if (bad_version(version)) return -1;
-  linux_stat64 l;
-  root::Path p(path);
-  return translate(call(nr::stat64, p.get(), &l), l, buf);
+  return trace::done(__func__, [&]() -> int {
+    if (bad_version(version)) return -1;
+    linux_stat64 l;
+    root::Path p(path);
+    return translate(call(nr::stat64, p.get(), &l), l, buf);
+  }(), version, trace::Path{path}, buf);
 }
 
 extern "C" int _lxstat(int version, const char* path, struct stat* buf) {
-  if (bad_version(version)) return -1;
-  linux_stat64 l;
-  root::Path p(path);
-  return translate(call(nr::lstat64, p.get(), &l), l, buf);
+  return trace::done(__func__, [&]() -> int {
+    if (bad_version(version)) return -1;
+    linux_stat64 l;
+    root::Path p(path);
+    return translate(call(nr::lstat64, p.get(), &l), l, buf);
+  }(), version, trace::Path{path}, buf);
 }
 
 extern "C" int _fxstat(int version, int fd, struct stat* buf) {
-  if (bad_version(version)) return -1;
-  linux_stat64 l;
-  return translate(call(nr::fstat64, fd, &l), l, buf);
+  return trace::done(__func__, [&]() -> int {
+    if (bad_version(version)) return -1;
+    linux_stat64 l;
+    return translate(call(nr::fstat64, fd, &l), l, buf);
+  }(), version, fd, buf);
 }
 
 extern "C" int _xmknod(int version, const char* path, mode_t mode, dev_t dev) {
-  if (bad_version(version)) return -1;
-  unsigned major = dev >> 18, minor = dev & 0x3ffff;
-  // Linux's 32-bit device number holds majors up to 0xfff only; a larger
-  // one would run into the minor's bits and name another device.
-  mode_t type = mode & S_IFMT;
-  if ((type == S_IFCHR || type == S_IFBLK) && major > 0xfff) {
-    errno = EINVAL;
-    return -1;
-  }
-  unsigned linux_dev = (minor & 0xff) | (major << 8) | ((minor & ~0xffu) << 12);
-  root::Path p(path);
-  return result(call(nr::mknod, p.get(), mode, linux_dev));
+  return trace::done(__func__, [&]() -> int {
+    if (bad_version(version)) return -1;
+    unsigned major = dev >> 18, minor = dev & 0x3ffff;
+    // Linux's 32-bit device number holds majors up to 0xfff only; a larger
+    // one would run into the minor's bits and name another device.
+    mode_t type = mode & S_IFMT;
+    if ((type == S_IFCHR || type == S_IFBLK) && major > 0xfff) {
+      errno = EINVAL;
+      return -1;
+    }
+    unsigned linux_dev = (minor & 0xff) | (major << 8) | ((minor & ~0xffu) << 12);
+    root::Path p(path);
+    return result(call(nr::mknod, p.get(), mode, linux_dev));
+  }(), version, trace::Path{path}, trace::Octal{static_cast<trace::u32>(mode)}, trace::Hex{static_cast<trace::u32>(dev)});
 }

@@ -9,6 +9,7 @@
 #include "kernel/syscall.h"
 #include "kernel/user_copy.h"
 #include "support/export.h"
+#include "trace/trace.h"
 
 using namespace host;
 
@@ -72,35 +73,37 @@ extern "C" int _fcntl(int fd, int cmd, ...) {
   __builtin_va_start(ap, cmd);
   unsigned long arg = __builtin_va_arg(ap, unsigned long);
   __builtin_va_end(ap);
-  switch (cmd) {
-    case F_DUPFD: {
-      i32 r = call(nr::fcntl, fd, cmd, arg);
-      if (failed(r)) return fail(r);
-      modes::duplicated(fd, r);
-      return r;
+  return trace::done(__func__, [&]() -> int {
+    switch (cmd) {
+      case F_DUPFD: {
+        i32 r = call(nr::fcntl, fd, cmd, arg);
+        if (failed(r)) return fail(r);
+        modes::duplicated(fd, r);
+        return r;
+      }
+      case F_GETFD:
+      case F_SETFD:
+        return result(call(nr::fcntl, fd, cmd, arg));
+      case F_GETFL: {
+        i32 r = call(nr::fcntl, fd, F_GETFL, 0);
+        return failed(r) ? fail(r) : modes::reported(fd, flags::to_system(r));
+      }
+      case F_SETFL: {
+        i32 r = call(nr::fcntl, fd, F_SETFL, flags::to_linux(arg));
+        if (failed(r)) return fail(r);
+        modes::set_by_fcntl(fd, int(arg));
+        return r;
+      }
+      case F_SETLK:
+        return lock(fd, linux_fcntl::setlk, reinterpret_cast<void*>(arg));
+      case F_SETLKW:
+        return lock(fd, linux_fcntl::setlkw, reinterpret_cast<void*>(arg));
+      case F_GETLK:
+        return lock(fd, linux_fcntl::getlk, reinterpret_cast<void*>(arg));
+      default:
+        errno = EINVAL;
+        return -1;
     }
-    case F_GETFD:
-    case F_SETFD:
-      return result(call(nr::fcntl, fd, cmd, arg));
-    case F_GETFL: {
-      i32 r = call(nr::fcntl, fd, F_GETFL, 0);
-      return failed(r) ? fail(r) : modes::reported(fd, flags::to_system(r));
-    }
-    case F_SETFL: {
-      i32 r = call(nr::fcntl, fd, F_SETFL, flags::to_linux(arg));
-      if (failed(r)) return fail(r);
-      modes::set_by_fcntl(fd, int(arg));
-      return r;
-    }
-    case F_SETLK:
-      return lock(fd, linux_fcntl::setlk, reinterpret_cast<void*>(arg));
-    case F_SETLKW:
-      return lock(fd, linux_fcntl::setlkw, reinterpret_cast<void*>(arg));
-    case F_GETLK:
-      return lock(fd, linux_fcntl::getlk, reinterpret_cast<void*>(arg));
-    default:
-      errno = EINVAL;
-      return -1;
-  }
+  }(), fd, trace::FcntlCommand{cmd}, trace::Hex{static_cast<trace::u32>(arg)});
 }
 AMBER_WEAK_ALIAS(_fcntl, fcntl);

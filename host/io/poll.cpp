@@ -6,6 +6,7 @@
 #include "kernel/syscall.h"
 #include "kernel/user_copy.h"
 #include "support/export.h"
+#include "trace/trace.h"
 
 using namespace host;
 
@@ -47,36 +48,38 @@ short to_system(short l) {
 // The list is translated into a copy (on the stack when short), so the
 // caller's list is only touched through the guarded copy.
 extern "C" int _poll(struct pollfd* fds, unsigned long nfds, int timeout) {
-  constexpr unsigned long limit = 1u << 20, on_stack = 64;
-  if (nfds > limit) {
-    errno = EINVAL;
-    return -1;
-  }
-  struct pollfd local[on_stack];
-  struct pollfd* list = local;
-  if (nfds > on_stack &&
-      !(list = static_cast<struct pollfd*>(malloc(nfds * sizeof *list)))) {
-    errno = ENOMEM;
-    return -1;
-  }
-  i32 r = -1;
-  if (user_copy(list, fds, nfds * sizeof *list)) {
-    for (unsigned long i = 0; i < nfds; ++i)
-      list[i].events = to_linux(list[i].events);
-    r = call(nr::poll, list, nfds, timeout);
-    if (failed(r)) {
-      r = fail(r);
-    } else {
-      for (unsigned long i = 0; i < nfds; ++i) {
-        short revents = to_system(list[i].revents);
-        if (!user_copy(&fds[i].revents, &revents, sizeof revents)) {
-          r = -1;
-          break;
+  return trace::done(__func__, [&]() -> int {
+    constexpr unsigned long limit = 1u << 20, on_stack = 64;
+    if (nfds > limit) {
+      errno = EINVAL;
+      return -1;
+    }
+    struct pollfd local[on_stack];
+    struct pollfd* list = local;
+    if (nfds > on_stack &&
+        !(list = static_cast<struct pollfd*>(malloc(nfds * sizeof *list)))) {
+      errno = ENOMEM;
+      return -1;
+    }
+    i32 r = -1;
+    if (user_copy(list, fds, nfds * sizeof *list)) {
+      for (unsigned long i = 0; i < nfds; ++i)
+        list[i].events = to_linux(list[i].events);
+      r = call(nr::poll, list, nfds, timeout);
+      if (failed(r)) {
+        r = fail(r);
+      } else {
+        for (unsigned long i = 0; i < nfds; ++i) {
+          short revents = to_system(list[i].revents);
+          if (!user_copy(&fds[i].revents, &revents, sizeof revents)) {
+            r = -1;
+            break;
+          }
         }
       }
     }
-  }
-  if (list != local) free(list);
-  return r;
+    if (list != local) free(list);
+    return r;
+  }(), fds, nfds, timeout);
 }
 AMBER_WEAK_ALIAS(_poll, poll);

@@ -8,6 +8,7 @@
 #include "kernel/syscall.h"
 #include "kernel/user_copy.h"
 #include "support/export.h"
+#include "trace/trace.h"
 
 using namespace host;
 
@@ -38,34 +39,36 @@ bool part(const struct strbuf* p, struct strbuf& out) {
 
 extern "C" int _putmsg(int fd, const struct strbuf* ctl,
                        const struct strbuf* data, int flags) {
-  struct strbuf c, d;
-  if (!part(ctl, c) || !part(data, d)) return -1;
-  if ((flags & ~RS_HIPRI) || ((flags & RS_HIPRI) && c.len == 0)) {
-    errno = EINVAL;  // a high-priority message needs a control part
-    return -1;
-  }
-  // i386 is little-endian: the words go out as they are in memory.
-  u32 clen = static_cast<u32>(c.len), dlen = static_cast<u32>(d.len);
-  iovec v[4] = {{&clen, 4}, {c.buf, clen}, {&dlen, 4}, {d.buf, dlen}};
-  i32 r = call(nr::writev, fd, v, 4);
-  if (failed(r)) return fail(r);
-  // A short write would split the record: finish it.
-  u32 skip = static_cast<u32>(r);
-  for (const iovec& part : v) {
-    if (skip >= part.len) {
-      skip -= part.len;
-      continue;
+  return trace::done(__func__, [&]() -> int {
+    struct strbuf c, d;
+    if (!part(ctl, c) || !part(data, d)) return -1;
+    if ((flags & ~RS_HIPRI) || ((flags & RS_HIPRI) && c.len == 0)) {
+      errno = EINVAL;  // a high-priority message needs a control part
+      return -1;
     }
-    const char* p = static_cast<const char*>(part.base) + skip;
-    u32 left = part.len - skip;
-    skip = 0;
-    while (left > 0) {
-      i32 w = call(nr::write, fd, p, left);
-      if (failed(w)) return fail(w);
-      p += w;
-      left -= static_cast<u32>(w);
+    // i386 is little-endian: the words go out as they are in memory.
+    u32 clen = static_cast<u32>(c.len), dlen = static_cast<u32>(d.len);
+    iovec v[4] = {{&clen, 4}, {c.buf, clen}, {&dlen, 4}, {d.buf, dlen}};
+    i32 r = call(nr::writev, fd, v, 4);
+    if (failed(r)) return fail(r);
+    // A short write would split the record: finish it.
+    u32 skip = static_cast<u32>(r);
+    for (const iovec& part : v) {
+      if (skip >= part.len) {
+        skip -= part.len;
+        continue;
+      }
+      const char* p = static_cast<const char*>(part.base) + skip;
+      u32 left = part.len - skip;
+      skip = 0;
+      while (left > 0) {
+        i32 w = call(nr::write, fd, p, left);
+        if (failed(w)) return fail(w);
+        p += w;
+        left -= static_cast<u32>(w);
+      }
     }
-  }
-  return 0;
+    return 0;
+  }(), fd, ctl, data, flags);
 }
 AMBER_WEAK_ALIAS(_putmsg, putmsg);

@@ -2,6 +2,7 @@
 #include "io/descriptor_modes.h"
 #include "kernel/syscall.h"
 #include "support/export.h"
+#include "trace/trace.h"
 
 using namespace host;
 
@@ -19,13 +20,13 @@ int transferred(int fd, host::i32 r) {
 }  // namespace
 
 extern "C" int _read(int fd, void* buf, unsigned n) {
-  return transferred(fd, call(nr::read, fd, buf, n));
+  return trace::done(__func__, transferred(fd, call(nr::read, fd, buf, n)), fd, buf, n);
 }
 AMBER_WEAK_ALIAS(_read, read);
 
 extern "C" int _write(int fd, const void* buf, unsigned n) {
   i32 r = call(nr::write, fd, buf, n);
   if (r > 0) modes::written(fd);
-  return transferred(fd, r);
+  return trace::done(__func__, transferred(fd, r), fd, trace::Bytes{buf, n}, n);
 }
 AMBER_WEAK_ALIAS(_write, write);

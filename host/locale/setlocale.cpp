@@ -1,10 +1,12 @@
 // setlocale, the current locale names and the decimal-point bytes.
 //
 // A category is set only when its locale can be used: LC_CTYPE needs a
-// 521-byte class table, LC_NUMERIC a file of at least two bytes (decimal
-// point, thousands separator), LC_TIME a names file (locale/time_names.h);
+// 521-byte class table whose characters fit MB_CUR_MAX and MB_LEN_MAX,
+// LC_NUMERIC a file of at least two bytes (decimal point, thousands
+// separator), LC_TIME a names file (locale/time_names.h);
 // LC_COLLATE and LC_MONETARY need their file to exist and LC_MESSAGES its
 // catalogue directory. LC_ALL changes every category or none.
+#include <limits.h>
 #include <locale.h>
 #include <stdlib.h>
 
@@ -69,13 +71,15 @@ const char* from_environment(int cat) {
   return v ? v : "C";
 }
 
+// A class table of exactly 521 bytes whose code sets fit the room every
+// converter gives one character (locale/ctype_table.h).
 bool load_ctype(const char* path, Staged& s) {
   FileData f;
   if (!read_file(path, f, ctype_bytes)) return false;
   bool ok = f.size == ctype_bytes;
   if (ok) __builtin_memcpy(s.ctype, f.bytes, ctype_bytes);
   free(f.bytes);
-  return ok;
+  return ok && usable_code_sets(s.ctype, MB_LEN_MAX);
 }
 
 bool load_numeric(const char* path, Staged& s) {

@@ -6,18 +6,22 @@
 #include "root/root.h"
 #include "signal/state.h"
 #include "support/export.h"
+#include "trace/trace.h"
 
 using namespace host;
 
+// A successful exec does not return: its trace line is written before, and
+// a failed one gets a second line with the error.
 extern "C" int _execve(const char* path, char* const argv[],
                        char* const envp[]) {
+  trace::begin(__func__, trace::Path{path}, argv, envp);
   root::Path p(path);
   sig::hold_in_kernel(true);
   sig::defaults_for_exec(true);
   i32 r = call(nr::execve, p.get(), argv, envp);
   sig::defaults_for_exec(false);
   sig::hold_in_kernel(false);
-  return result(r);
+  return trace::done(__func__, result(r), trace::Path{path}, argv, envp);
 }
 AMBER_WEAK_ALIAS(_execve, execve);
 

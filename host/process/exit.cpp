@@ -2,6 +2,7 @@
 // the exit system call.
 #include "kernel/syscall.h"
 #include "support/export.h"
+#include "trace/trace.h"
 
 using namespace host;
 
@@ -33,6 +34,7 @@ extern "C" int atexit(void (*fn)()) {
 }
 
 extern "C" [[noreturn]] void _exit(int status) {
+  trace::begin(__func__, status);
   for (;;) call(nr::exit_group, status);
 }
 

@@ -3,10 +3,11 @@
 
 #include "kernel/syscall.h"
 #include "support/export.h"
+#include "trace/trace.h"
 
 using namespace host;
 
-extern "C" pid_t _getpid() { return call(nr::getpid); }
+extern "C" pid_t _getpid() { return trace::done(__func__, pid_t{call(nr::getpid)}); }
 AMBER_WEAK_ALIAS(_getpid, getpid);
 
 extern "C" uid_t _getuid() { return call(nr::getuid32); }

@@ -9,6 +9,7 @@
 #include "signal/linux.h"
 #include "signal/numbers.h"
 #include "support/export.h"
+#include "trace/trace.h"
 
 using namespace host;
 
@@ -96,13 +97,17 @@ pid_t wait_for(pid_t pid, int* status, int options) {
 }  // namespace host
 
 extern "C" pid_t _waitpid(pid_t pid, int* status, int options) {
-  if (options & ~known_options) {
-    errno = EINVAL;
-    return -1;
-  }
-  return wait_for(pid, status, options);
+  return trace::done(__func__, [&]() -> pid_t {
+    if (options & ~known_options) {
+      errno = EINVAL;
+      return -1;
+    }
+    return wait_for(pid, status, options);
+  }(), pid, status, options);
 }
 AMBER_WEAK_ALIAS(_waitpid, waitpid);
 
-extern "C" pid_t _wait(int* status) { return wait_for(-1, status, 0); }
+extern "C" pid_t _wait(int* status) {
+  return trace::done(__func__, wait_for(-1, status, 0), status);
+}
 AMBER_WEAK_ALIAS(_wait, wait);

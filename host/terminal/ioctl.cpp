@@ -9,6 +9,7 @@
 #include "kernel/user_copy.h"
 #include "support/export.h"
 #include "terminal/modes.h"
+#include "trace/trace.h"
 
 using namespace host;
 using namespace host::tty;
@@ -94,30 +95,32 @@ extern "C" int _ioctl(int fd, int request, ...) {
   unsigned long arg = __builtin_va_arg(ap, unsigned long);
   __builtin_va_end(ap);
   void* p = reinterpret_cast<void*>(arg);
-  switch (static_cast<unsigned>(request)) {
-    case TCGETA: return get_termio(fd, p);
-    case TCSETA:
-    case TCSETAW:
-    case TCSETAF: return set_termio(fd, linux_set_request(request, TCSETA), p);
-    case TCGETS: return get_termios(fd, p);
-    case TCSETS:
-    case TCSETSW:
-    case TCSETSF: return set_termios(fd, linux_set_request(request, TCSETS), p);
-    case TCSBRK: return pass(fd, lr::tcsbrk, arg);
-    case TCXONC: return pass(fd, lr::tcxonc, arg);
-    case TCFLSH: return pass(fd, lr::tcflsh, arg);
-    case TIOCGPGRP: return pass(fd, lr::tiocgpgrp, arg);
-    case TIOCSPGRP: return pass(fd, lr::tiocspgrp, arg);
-    case TIOCGSID: return pass(fd, lr::tiocgsid, arg);
-    case TIOCGWINSZ: return pass(fd, lr::tiocgwinsz, arg);
-    case TIOCSWINSZ: return pass(fd, lr::tiocswinsz, arg);
-    case FIONREAD: return pass(fd, lr::fionread, arg);
-    case FIONBIO: return pass(fd, lr::fionbio, arg);
-    case ISPTM: return slave_number(fd);
-    case UNLKPT: return unlock_slave(fd);
-    default:
-      errno = EINVAL;
-      return -1;
-  }
+  return trace::done(__func__, [&]() -> int {
+    switch (static_cast<unsigned>(request)) {
+      case TCGETA: return get_termio(fd, p);
+      case TCSETA:
+      case TCSETAW:
+      case TCSETAF: return set_termio(fd, linux_set_request(request, TCSETA), p);
+      case TCGETS: return get_termios(fd, p);
+      case TCSETS:
+      case TCSETSW:
+      case TCSETSF: return set_termios(fd, linux_set_request(request, TCSETS), p);
+      case TCSBRK: return pass(fd, lr::tcsbrk, arg);
+      case TCXONC: return pass(fd, lr::tcxonc, arg);
+      case TCFLSH: return pass(fd, lr::tcflsh, arg);
+      case TIOCGPGRP: return pass(fd, lr::tiocgpgrp, arg);
+      case TIOCSPGRP: return pass(fd, lr::tiocspgrp, arg);
+      case TIOCGSID: return pass(fd, lr::tiocgsid, arg);
+      case TIOCGWINSZ: return pass(fd, lr::tiocgwinsz, arg);
+      case TIOCSWINSZ: return pass(fd, lr::tiocswinsz, arg);
+      case FIONREAD: return pass(fd, lr::fionread, arg);
+      case FIONBIO: return pass(fd, lr::fionbio, arg);
+      case ISPTM: return slave_number(fd);
+      case UNLKPT: return unlock_slave(fd);
+      default:
+        errno = EINVAL;
+        return -1;
+    }
+  }(), fd, trace::Hex{static_cast<trace::u32>(request)}, p);
 }
 AMBER_WEAK_ALIAS(_ioctl, ioctl);

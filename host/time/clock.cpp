@@ -2,9 +2,10 @@
 #include <time.h>
 
 #include "kernel/syscall.h"
+#include "trace/trace.h"
 
 // The kernel stores through `t` itself, so a bad pointer fails with EFAULT
 // instead of faulting here.
 extern "C" time_t time(time_t* t) {
-  return host::result(host::call(host::nr::time, t));
+  return host::trace::done(__func__, time_t{host::result(host::call(host::nr::time, t))}, t);
 }

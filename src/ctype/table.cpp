@@ -7,28 +7,6 @@
 namespace amber::ctype {
 namespace {
 
-constexpr bool in(int c, int lo, int hi) { return lo <= c && c <= hi; }
-
-constexpr u8 ascii_class(int c) {
-  if (c > 0x7f) return 0;
-  u8 bits = 0;
-  if (in(c, 'A', 'Z')) bits |= upper;
-  if (in(c, 'a', 'z')) bits |= lower;
-  if (in(c, '0', '9')) bits |= digit;
-  if (in(c, '0', '9') || in(c, 'A', 'F') || in(c, 'a', 'f')) bits |= xdigit;
-  if (in(c, '\t', '\r') || c == ' ') bits |= space;
-  if (c == ' ') bits |= blank;
-  if (c < 0x20 || c == 0x7f) bits |= cntrl;
-  if (in(c, 0x21, 0x7e) && !(bits & (upper | lower | digit))) bits |= punct;
-  return bits;
-}
-
-constexpr u8 ascii_conv(int c) {
-  if (in(c, 'A', 'Z')) return static_cast<u8>(c - 'A' + 'a');
-  if (in(c, 'a', 'z')) return static_cast<u8>(c - 'a' + 'A');
-  return c <= 0x7f ? static_cast<u8>(c) : 0;
-}
-
 // W1 = 1, W2 = 0, W3 = 0, three unused bytes, at most one byte a character.
 constexpr u8 single_byte_code_set[] = {1, 0, 0, 1, 0, 0, 1};
 static_assert(cs1_width + sizeof single_byte_code_set == table_size);

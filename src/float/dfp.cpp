@@ -3,6 +3,7 @@
 #include <stdio.h>
 
 #include "float/dfp.h"
+#include "support/digit_pairs.h"
 
 extern "C" int _write(int fd, const void* buf, unsigned n);
 
@@ -105,22 +106,7 @@ int digits_of(u32 v) {
   return n;
 }
 
-// "00" to "99", two digits per entry.
-struct digit_pairs {
-  char text[200];
-  constexpr digit_pairs() : text{} {
-    for (int i = 0; i < 100; ++i) {
-      text[2 * i] = char('0' + i / 10);
-      text[2 * i + 1] = char('0' + i % 10);
-    }
-  }
-};
-constexpr digit_pairs pairs;
-
-inline void put_pair(char* p, u32 v) {
-  p[0] = pairs.text[2 * v];
-  p[1] = pairs.text[2 * v + 1];
-}
+using amber::put_pair;
 
 inline void put_group(char* p, u32 v) {
   put_pair(p, v / 100);

@@ -47,11 +47,28 @@ struct Block {
 };
 static_assert(sizeof(Block) == 12);
 
-Block* hunk;  // newest first; only the newest is written
+Block* hunk;  // newest first; strings are written into the newest
+
+// Makes the first block with n free bytes the newest, so that the blocks
+// emptied for a new locale are filled again before any is added; false
+// when none has room.
+bool reuse(usize n) {
+  if (!hunk) return false;
+  if (hunk->capacity - hunk->used >= n) return true;
+  for (Block** link = &hunk->next; *link; link = &(*link)->next) {
+    Block* b = *link;
+    if (b->capacity - b->used < n) continue;
+    *link = b->next;
+    b->next = hunk;
+    hunk = b;
+    return true;
+  }
+  return false;
+}
 
 char* savestr(const char* s) {
   const usize n = strlen(s) + 1;
-  if (!hunk || hunk->capacity - hunk->used < n) {
+  if (!reuse(n)) {
     const usize capacity = max(2 * n, least_block);
     auto* b = static_cast<Block*>(_libc_malloc(capacity + 16));
     if (!b) {

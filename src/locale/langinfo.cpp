@@ -1,6 +1,7 @@
 // nl_langinfo: locale information items, from the host's strftime and
 // message catalogues and from localeconv, with built-in defaults where the
 // locale gives nothing. Never a null pointer.
+#include <errno.h>
 #include <langinfo.h>
 #include <limits.h>
 #include <locale.h>
@@ -79,13 +80,17 @@ struct Message {
 
 // A message of "Xopen_info" looked up with LC_MESSAGES set to `locale` for
 // the time of the lookup. The buffer keeps the LC_MESSAGES name to restore.
+// A locale or catalogue that cannot be read gives the default, not a
+// failure, so errno stays as the caller had it.
 char* message(Message m, const char* locale) {
+  const int saved_errno = errno;
   const char* current = setlocale(LC_MESSAGES, nullptr);
   const usize n = current ? strlen(current) : 0;
   memcpy(buffer, current ? current : "", n + 1);
   setlocale(LC_MESSAGES, locale);
   const char* found = _gettxt(m.id, m.fallback);
   setlocale(LC_MESSAGES, buffer);
+  errno = saved_errno;
   return text(strcmp(found, "Message not found!!\n") == 0 ? m.fallback : found);
 }
 

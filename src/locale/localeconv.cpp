@@ -2,6 +2,7 @@
 // loaded from the category data files when a category's locale name
 // changes. A category that cannot be loaded keeps the conventions loaded
 // before, and its current locale name is set back to theirs.
+#include <errno.h>
 #include <fcntl.h>
 #include <limits.h>
 #include <locale.h>
@@ -150,9 +151,12 @@ bool refresh(int slot, char (&saved)[name_room], bool (*loader)(const char*)) {
 }  // namespace
 }  // namespace amber::locale
 
+// Never fails: a file that cannot be used leaves errno as it was.
 extern "C" struct lconv* localeconv(void) {
   using namespace amber::locale;
+  const int saved_errno = errno;
   if (refresh(numeric_slot, sv_lc_numeric, load_numeric))
     refresh(monetary_slot, sv_lc_monetary, load_monetary);
+  errno = saved_errno;
   return &conventions;
 }

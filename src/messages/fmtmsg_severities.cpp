@@ -114,6 +114,11 @@ void read_sev_level() {
   Severity** tail = &penvsevs;
   while (parse_one(tail)) {
   }
+  // No description was kept, so nothing points into the copy.
+  if (!penvsevs) {
+    _libc_free(sevspace);
+    sevspace = nullptr;
+  }
 }
 
 const char* severity_string(int level) {

@@ -5,6 +5,7 @@
 
 #include "print/constant_text.h"
 #include "print/directive.h"
+#include "support/digit_pairs.h"
 #include "support/export.h"
 #include "support/types.h"
 
@@ -13,17 +14,7 @@ extern "C" AMBER_PRIVATE int _lowdigit(long* value);
 namespace print {
 namespace integer {
 
-// "00" to "99", two digits per entry.
-struct digit_pairs {
-  char text[200];
-  constexpr digit_pairs() : text{} {
-    for (int i = 0; i < 100; ++i) {
-      text[2 * i] = char('0' + i / 10);
-      text[2 * i + 1] = char('0' + i % 10);
-    }
-  }
-};
-inline constexpr digit_pairs pairs;
+using amber::put_pair;
 
 // Writes the decimal digits of v backward before p; a value of 0 gives one
 // digit unless `none_for_zero`.
@@ -36,13 +27,11 @@ inline constexpr digit_pairs pairs;
     unsigned r = v % 100;
     v /= 100;
     p -= 2;
-    p[0] = pairs.text[2 * r];
-    p[1] = pairs.text[2 * r + 1];
+    put_pair(p, r);
   }
   if (v >= 10) {
     p -= 2;
-    p[0] = pairs.text[2 * v];
-    p[1] = pairs.text[2 * v + 1];
+    put_pair(p, v);
   } else {
     *--p = char('0' + v);
   }

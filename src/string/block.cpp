@@ -6,6 +6,7 @@
 #pragma GCC optimize("no-tree-loop-distribute-patterns")
 
 #include "string/cpu.h"
+#include "string/exact_forms.h"
 #include "string/small_forms.h"
 #include "string/sse2_forms.h"
 #include "string/word_forms.h"
@@ -14,6 +15,7 @@ using amber::u8;
 using amber::usize;
 namespace small = amber::small;
 namespace cpu = amber::cpu;
+namespace exact = amber::exact;
 namespace sse2 = amber::sse2;
 namespace word = amber::word;
 
@@ -65,12 +67,12 @@ static decltype(&fill_form<sse2::memset>) resolve_memset() {
   return cpu::choose(fill_form<sse2::memset>, fill_form<word::memset>);
 }
 static decltype(&compare_form<sse2::memcmp>) resolve_memcmp() {
-  return cpu::choose(compare_form<sse2::memcmp>, compare_form<word::memcmp>);
+  return cpu::choose(compare_form<sse2::memcmp>, compare_form<word::memcmp>, exact::memcmp);
 }
 // Every length goes to the chosen form: the first aligned block of the
 // SSE2 form covers a short area at once.
 static decltype(&sse2::memchr) resolve_memchr() {
-  return cpu::choose(sse2::memchr, word::memchr);
+  return cpu::choose(sse2::memchr, word::memchr, exact::memchr);
 }
 void* memcpy(void* dst, const void* src, usize n) __attribute__((ifunc("resolve_memcpy")));
 void* memmove(void* dst, const void* src, usize n) __attribute__((ifunc("resolve_memmove")));

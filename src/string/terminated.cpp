@@ -2,12 +2,14 @@
 #pragma GCC optimize("no-tree-loop-distribute-patterns")
 
 #include "string/cpu.h"
+#include "string/exact_forms.h"
 #include "string/sse2_forms.h"
 #include "string/word_forms.h"
 
 using amber::u8;
 using amber::usize;
 namespace cpu = amber::cpu;
+namespace exact = amber::exact;
 namespace sse2 = amber::sse2;
 namespace word = amber::word;
 
@@ -16,13 +18,13 @@ namespace word = amber::word;
 // goes straight to the form, with no look at the processor flag.
 extern "C" {
 static decltype(&sse2::strlen) resolve_strlen() {
-  return cpu::choose(sse2::strlen, word::strlen);
+  return cpu::choose(sse2::strlen, word::strlen, exact::strlen);
 }
 static decltype(&sse2::strcmp) resolve_strcmp() {
-  return cpu::choose(sse2::strcmp, word::strcmp);
+  return cpu::choose(sse2::strcmp, word::strcmp, exact::strcmp);
 }
 static decltype(&sse2::strchr) resolve_strchr() {
-  return cpu::choose(sse2::strchr, word::strchr);
+  return cpu::choose(sse2::strchr, word::strchr, exact::strchr);
 }
 usize strlen(const char* s) __attribute__((ifunc("resolve_strlen")));
 int strcmp(const char* a, const char* b) __attribute__((ifunc("resolve_strcmp")));

@@ -8,7 +8,9 @@
 #include "support/export.h"
 
 extern "C" pid_t _tcgetsid(int fd) {
-  int terminal_session;
+  // Set before the request: valgrind does not know this one, and memcheck
+  // would take the kernel's answer for a value never written.
+  int terminal_session = -1;
   if (_ioctl(fd, TIOCGSID, &terminal_session) == -1) return -1;
   pid_t own = _getsid(0);
   if (own == -1) return -1;

@@ -1,7 +1,8 @@
 // The name-storing rule. A buffer of the host's is known to hold at least
 // its current text, so a name no longer than that text is stored in place;
 // a buffer allocated here is known by its size, so a zone whose names are
-// longer than the host's buffers allocates once, not at every call.
+// longer than the host's buffers allocates once, not at every call. A buffer
+// a longer name replaces stays valid (see OwnName).
 #include "time/names.h"
 
 #include <stdlib.h>
@@ -28,9 +29,11 @@ bool store_name(int slot, const char* name, usize len) {
   char* buf = _tzname[slot];
   if (!fits(slot, len)) {
     const usize size = max(len, padded) + 1;
-    buf = static_cast<char*>(_libc_malloc(size));
-    if (!buf) return false;
-    zone.names[slot] = {buf, size};
+    void** block = static_cast<void**>(_libc_malloc(sizeof(void*) + size));
+    if (!block) return false;
+    *block = zone.names[slot].block;
+    buf = reinterpret_cast<char*>(block + 1);
+    zone.names[slot] = {buf, size, block};
     _tzname[slot] = buf;
   }
   memmove(buf, name, len);

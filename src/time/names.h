@@ -8,8 +8,9 @@ namespace amber::dates {
 // Stores the `len` bytes at `name` as zone name `slot` (0 standard, 1
 // daylight-saving), padded with spaces to three characters. A name that
 // does not fit the buffer goes into a new one from _libc_malloc; the old
-// buffer is not released, since it may be the host's. False when that
-// allocation fails: the pointer then keeps its old, usable string.
+// buffer is released when it was one of these, and kept when it may be the
+// host's. False when that allocation fails: the pointer then keeps its old,
+// usable string.
 bool store_name(int slot, const char* name, usize len);
 bool store_name(int slot, const char* name);
 

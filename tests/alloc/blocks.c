@@ -2,6 +2,7 @@
    memory, large blocks, realloc keeping content in place and on a move,
    free(NULL), distinct zero-size blocks, the replaceable entries, and null
    with ENOMEM on exhaustion. */
+// memcheck: skip (checks amber's allocator, which memcheck replaces with its own)
 #include "harness.h"
 #include <errno.h>
 #include <stdlib.h>

@@ -3,6 +3,7 @@
    under an address-space limit a heap emptied of small blocks still gives
    a large one; recycled memory comes back zeroed from calloc; a large block
    freed twice is ignored. */
+// memcheck: skip (measures amber's allocator, which memcheck replaces with its own)
 #include "harness.h"
 #include "proc_status.h"
 #include <errno.h>

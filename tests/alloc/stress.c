@@ -3,6 +3,7 @@
    generation; the pattern is checked after each realloc (up to the smaller
    size) and before each free, so any overlap between blocks, any lost
    content on a move and any block handed out twice shows up. */
+// memcheck: skip (checks amber's allocator, which memcheck replaces with its own)
 #include "harness.h"
 #include <stdlib.h>
 

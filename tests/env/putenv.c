@@ -21,6 +21,10 @@ static void *test_realloc(void *p, size_t n) {
   return fail ? 0 : real_realloc(p, n);
 }
 
+/* Vectors of the library's that the program replaced: the program keeps
+   them, since it may put them back. */
+char **replaced[2];
+
 static unsigned count(char **v) {
   unsigned n = 0;
   while (v[n]) n++;
@@ -92,6 +96,7 @@ int main(void) {
   fail = 0;
 
   test_case("a vector the program installed is copied, not resized");
+  replaced[0] = _environ;
   _environ = program_vector;
   mallocs = reallocs = 0;
   CHECK_INT(0, putenv(third));
@@ -110,6 +115,7 @@ int main(void) {
   }
 
   test_case("an empty environment");
+  replaced[1] = _environ;
   _environ = 0;
   CHECK_INT(0, putenv(first));
   CHECK_INT(1, count(_environ));

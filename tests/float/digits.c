@@ -1,4 +1,5 @@
 // build-flags: -fno-builtin
+// memcheck: skip (valgrind computes x87 long doubles in double precision)
 /* The digit engines: _abi_ecvt, _abi_fcvt, _abi_ecvtl, _abi_fcvtl and
    _gcvtl on their documented cases (ties, carries, extra digits, zeros,
    subnormals, ends of the long double range), _dtop and _ltostr. */

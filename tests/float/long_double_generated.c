@@ -1,4 +1,5 @@
 // build-flags: -fno-builtin
+// memcheck: skip (valgrind computes x87 long doubles in double precision)
 /* The long double digit engine (_abi_ecvtl, _abi_fcvtl, _gcvtl) against a
    table of results taken from its first, column-by-column form: values over
    the whole exponent range, subnormals, unnormals and decimal rounding

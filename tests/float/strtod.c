@@ -1,4 +1,5 @@
 // build-flags: -fno-builtin
+// memcheck: skip (valgrind computes x87 long doubles in double precision)
 /* strtod, atof and strtold: the documented results by bit pattern, the end
    pointer, errno, the traditional-mode behaviours of _lib_version 0, a
    locale decimal point, and bad input (long digit runs, huge exponents). */

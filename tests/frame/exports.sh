@@ -1,16 +1,29 @@
 #!/bin/sh
-# The exported symbols of libc.so.1.1 and libhost.so.1 are exactly those of
+# The exported symbols of libc.so.1.1, libhost.so.1 and libm.so.1 are those of
 # their export lists: strong names are GLOBAL, aliases are WEAK at the same
-# address as their strong name, and nothing else leaves either object.
+# address as their strong name, each name is in its list's version node,
+# and nothing else leaves any of them.
 set -eu
 src=${AMBER_SOURCE:?}
 lib=${AMBER_BUILD:?}/lib
 status=0
 
 check() {
-  object=$1
-  shift
+  object=$1 node=$2
+  shift 2
   lists=$(find "$@" -name exports.txt | sort)
+  # The version nodes: the object's own, and those that lists name with
+  # `# node: NAME`. Every name carries its list's node.
+  { echo "$node"; sed -n 's/^#[[:space:]]*node:[[:space:]]*//p' $lists; } | sort -u > nodes.txt
+  readelf --dyn-syms -W "$object" | awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" { print $8 }' > versioned.txt
+  for list in $lists; do
+    want=$(sed -n 's/^#[[:space:]]*node:[[:space:]]*//p' "$list" | head -n 1)
+    want=${want:-$node}
+    for name in $(sed -e 's/#.*//' -e 's/=.*//' "$list"); do
+      grep -q -x -F -e "$name@@$want" -e "$name@$want" versioned.txt ||
+        { echo "$object: $name is not exported in version node $want"; status=1; }
+    done
+  done
   # name binding address version, for every defined dynamic symbol
   readelf --dyn-syms -W "$object" |
     awk '$1 ~ /^[0-9]+:$/ && $7 != "UND" && $8 != "" { n = $8; sub(/@.*/, "", n); print n, $5, $2 }' |
@@ -39,14 +52,15 @@ check() {
   done < listed.txt
   # Nothing else is exported (the version node itself is an ABS symbol).
   awk '{ print $1 }' listed.txt > names.txt
-  awk '{ print $1 }' exported.txt | grep -v -x -F -f names.txt | grep -v -E '^(SYSV_1\.1|HOST_1)$' > leaked.txt || true
+  awk '{ print $1 }' exported.txt | grep -v -x -F -f names.txt | grep -v -x -F -f nodes.txt > leaked.txt || true
   if [ -s leaked.txt ]; then
     echo "$object: exported but not listed:"; sed 's/^/  /' leaked.txt; status=1
   fi
 }
 
-check "$lib/libc.so.1.1" "$src/src"
-check "$lib/libhost.so.1" "$src/host"
+check "$lib/libc.so.1.1" SYSV_1.1 "$src/src"
+check "$lib/libhost.so.1" HOST_1 "$src/host"
+check "$lib/libm.so.1" LIBM_1 "$src/libm"
 
 # The library's shared object name is the absolute path programs load.
 readelf -d "$lib/libc.so.1.1" | grep -q 'Library soname: \[/usr/lib/libc.so.1.1\]' || {

@@ -1,6 +1,7 @@
 /* _abi_getdents through the emulated gate: every entry of a fixture
    directory comes back in the system's record layout, and a failure comes
    back through _cerror. */
+// memcheck: skip (enters the kernel gate, whose far call valgrind cannot run)
 #include "harness.h"
 #include <dirent.h>
 #include <errno.h>

@@ -3,6 +3,7 @@
    mask of a running handler); the hold itself still shows in the masks and
    still delays a SIGSEGV sent to the process. Each case runs in a child,
    because the fault kills a process that gets it wrong. */
+// memcheck: skip (enters the kernel gate, whose far call valgrind cannot run)
 #include "harness.h"
 #include <errno.h>
 #include <signal.h>

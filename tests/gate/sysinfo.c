@@ -1,6 +1,7 @@
 /* _abi_sysinfo through the emulated gate: each command's text agrees with
    uname, the result is the length with the NUL, short buffers get a
    truncated NUL-terminated text, unknown commands fail with EINVAL. */
+// memcheck: skip (enters the kernel gate, whose far call valgrind cannot run)
 #include "harness.h"
 #include <errno.h>
 #include <string.h>

@@ -1,6 +1,7 @@
 /* _abi_vfork through the emulated gate: the child gets 0, the parent the
    child's id, and the parent returns to its own caller correctly even when
    the child has used the stack below it first. */
+// memcheck: skip (enters the kernel gate, whose far call valgrind cannot run)
 #include "harness.h"
 #include <sys/wait.h>
 #include <unistd.h>

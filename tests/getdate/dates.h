@@ -6,23 +6,13 @@
 #include <time.h>
 #include <unistd.h>
 
-/* Writes a file of the scratch directory; exits when it cannot. */
-static __attribute__((unused)) void write_text(const char *path, const char *text) {
-  int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || _write(fd, text, test_len(text)) != (int)test_len(text)) {
-    test_out("cannot write ");
-    test_out(path);
-    test_out("\n");
-    _exit(2);
-  }
-  _close(fd);
-}
+#include "fixture_files.h"
 
 /* Writes `text` as the template file "datemsk" in the working directory
    and points DATEMSK at it. */
 static void datemsk(const char *text) {
   static char var[] = "DATEMSK=datemsk";
-  write_text("datemsk", text);
+  fixture_text("datemsk", text);
   if (_putenv(var) != 0) _exit(2);
 }
 

@@ -1,8 +1,10 @@
 /* Locales of long names, each locale's filling many blocks of the string
    store: the names match, and are replaced by the other locale's (and by
-   C's) when the time locale changes. */
+   C's) when the time locale changes; switching between them again and
+   again fills the blocks already held instead of adding more. */
 // build-flags: -fno-builtin
 #include "harness.h"
+#include <errno.h>
 #include <locale.h>
 #include <stdio.h>
 #include <string.h>
@@ -39,7 +41,7 @@ static void write_locale(const char *name, char fill) {
     }
   strcpy(p, "%H:%M:%S\n%m/%d/%y\n%a %b %d %H:%M:%S %Y\nAM\nPM\n");
   strcat(path, "/LC_TIME");
-  write_text(path, text);
+  fixture_text(path, text);
 }
 
 static void expect_december(const char *locale, char fill, int err) {
@@ -50,6 +52,7 @@ static void expect_december(const char *locale, char fill, int err) {
   long_name(input, 'm', fill, 12);
   strcat(input, " 25 2030");
   getdate_err = 0;
+  errno = EDOM;
   tm = getdate(input);
   if (err) {
     CHECK(tm == NULL);
@@ -57,11 +60,31 @@ static void expect_december(const char *locale, char fill, int err) {
   } else {
     CHECK(tm != NULL);
     if (tm) CHECK_INT(11, tm->tm_mon);
+    /* These locales have no catalogues; that is no failure. */
+    CHECK_INT(EDOM, errno);
   }
+}
+
+/* Blocks the library holds from its allocator. */
+static void *(*real_malloc)(size_t);
+static void (*real_free)(void *);
+static long held;
+
+static void *counting_malloc(size_t n) {
+  void *p = real_malloc(n);
+  if (p) held++;
+  return p;
+}
+
+static void counting_free(void *p) {
+  if (p) held--;
+  real_free(p);
 }
 
 int main(void) {
   static char root[1100] = "AMBER_ROOT=";
+  long settled;
+  int round;
   if (!_getcwd(root + 11, 1000)) return 2;
   strcat(root, "/root");
   set_env(root);
@@ -80,5 +103,23 @@ int main(void) {
   expect_december("C", 'y', 7);
   expect_december("long1", 'x', 0);
   expect_december("long2", 'y', 0);
+
+  test_case("switching back and forth");
+  real_malloc = _libc_malloc;
+  real_free = _libc_free;
+  _libc_malloc = counting_malloc;
+  _libc_free = counting_free;
+  expect_december("long1", 'x', 0);
+  expect_december("long2", 'y', 0);
+  settled = held;
+  for (round = 0; round < 8; round++) {
+    expect_december("long1", 'x', 0);
+    expect_december("C", 'y', 7);
+    expect_december("long2", 'y', 0);
+  }
+  test_case("switching back and forth");
+  CHECK_INT(settled, held);
+  _libc_malloc = real_malloc;
+  _libc_free = real_free;
   return test_end();
 }

@@ -21,8 +21,8 @@ int main(void) {
   set_env(root);
   set_env("TZ=UTC0");
   for (i = 0; i < sizeof dirs / sizeof dirs[0]; i++) _mkdir(dirs[i], 0755);
-  write_text("root/usr/lib/locale/loop/LC_MESSAGES/Xopen_info", "1 %X\n3 at %c\n");
-  write_text("root/usr/lib/locale/loop/LC_TIME",
+  fixture_text("root/usr/lib/locale/loop/LC_MESSAGES/Xopen_info", "1 %X\n3 at %c\n");
+  fixture_text("root/usr/lib/locale/loop/LC_TIME",
              "Jan\nFeb\nMar\nApr\nMay\nJun\nJul\nAug\nSep\nOct\nNov\nDec\n"
              "January\nFebruary\nMarch\nApril\nMay\nJune\nJuly\nAugust\n"
              "September\nOctober\nNovember\nDecember\n"

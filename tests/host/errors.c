@@ -1,6 +1,7 @@
 /* Real failures come back with this system's error numbers, and bad input
    (descriptors, pointers, requests) fails with -1 and errno, never with a
    crash. */
+// memcheck: skip (passes bad pointers on purpose)
 #include "harness.h"
 #include <errno.h>
 #include <fcntl.h>

@@ -1,5 +1,6 @@
 /* _profil: program-counter samples land in the counters of the code that
    was running and stop when profiling is turned off. */
+// memcheck: skip (valgrind delivers signals late: a profiling signal can arrive after profiling stops and kill the test)
 #include "harness.h"
 #include <errno.h>
 #include <sys/hostcalls.h>

@@ -1,5 +1,6 @@
 /* _putmsg without a stream driver: one framed record per message, read
    back from a pipe and taken apart. */
+// memcheck: skip (passes bad pointers on purpose)
 #include "harness.h"
 #include <errno.h>
 #include <stropts.h>

@@ -52,7 +52,10 @@ int main(void) {
   return 0;
 }
 C
-  "${AMBER_BUILD:?}/bin/amber-cc" -Wl,-rpath,$t/lib -o probe probe.c ||
+  # Started as an installed program is: the machine's loader is its
+  # interpreter (the build tree's interpreter may lie under the /tmp that
+  # the namespace covers).
+  "${AMBER_BUILD:?}/bin/amber-cc" -Wl,-dynamic-linker,/lib/ld-linux.so.2 -Wl,-rpath,$t/lib -o probe probe.c ||
     { echo "FAILED: compile probe.c"; exit 1; }
   exec unshare -m --propagation private sh "$0" inside
 fi

@@ -2,6 +2,7 @@
    runs for real faults (a bad store, a jump to an unmapped address, a raised
    signal), with this system's signal number; without one the fault kills
    the process with SIGSEGV. Each case runs in a child. */
+// memcheck: skip (faults on purpose)
 #include "harness.h"
 #include <signal.h>
 #include <sys/systeminfo.h>

@@ -1,5 +1,6 @@
 /* The smaller host calls: uname, ulimit, times, getcwd, alarm, memcntl,
    the calls by number and the security calls. */
+// memcheck: skip (passes bad pointers on purpose)
 #include "harness.h"
 #include <errno.h>
 #include <signal.h>

@@ -1,6 +1,7 @@
 /* Terminal requests on a pseudo-terminal: both settings records translate
    to and from the device, MIN and TIME share the EOF and EOL slots, and the
    process-group and session requests see the controlling terminal. */
+// memcheck: skip (passes bad pointers on purpose)
 #include "harness.h"
 #include <errno.h>
 #include <fcntl.h>

@@ -2,6 +2,7 @@
    same status as the wait that reaps it, for an exit, a signal and a stop;
    a bad status pointer fails with EFAULT without reaping the child, whose
    status a later wait still gets. */
+// memcheck: skip (passes bad pointers on purpose)
 #include "harness.h"
 #include <errno.h>
 #include <signal.h>

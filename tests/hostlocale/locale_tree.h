@@ -9,28 +9,19 @@
           LC_COLLATE, LC_MONETARY, and catalogues "test", "kvsyserr"
      yy   only LC_MESSAGES (so LC_ALL "yy" cannot be set)
      bad  an LC_CTYPE of the wrong size, an LC_NUMERIC of one byte and an
-          LC_TIME with too few lines */
+          LC_TIME with too few lines
+     cs5, cs6, cslong
+          LC_CTYPE only, with the code sets (W1 W2 W3, MB_CUR_MAX) of
+          CODE_SETS below: the longest that fits MB_LEN_MAX (5), one longer
+          than MB_LEN_MAX, and a character longer than MB_CUR_MAX */
 #include <fcntl.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "fixture_files.h"
+
 #define XX_CLASS_BYTE 0x11
-
-static void tree_write(const char *path, const void *data, unsigned n) {
-  int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || _write(fd, data, n) != (int)n) {
-    test_out("cannot write fixture ");
-    test_out(path);
-    test_out("\n");
-    _exit(2);
-  }
-  _close(fd);
-}
-
-static void tree_text(const char *path, const char *text) {
-  tree_write(path, text, test_len(text));
-}
 
 static const char xx_time[] =
     "janv\nfevr\nmars\navr\nmai\njuin\njuil\naout\nsept\noct\nnov\ndec\n"
@@ -51,6 +42,11 @@ static const char xx_test_catalogue[] =
     "3\n"
     "40   spaced out\n"
     "41 \\  kept blank\n";
+
+static const struct {
+  const char *name;
+  unsigned char w1, w2, w3, max;
+} CODE_SETS[] = {{"cs5", 2, 1, 4, 5}, {"cs6", 6, 1, 2, 6}, {"cslong", 3, 1, 0, 2}};
 
 static void locale_tree_install(void) {
   static char root[1024];
@@ -75,17 +71,30 @@ static void locale_tree_install(void) {
 
   for (i = 0; i < sizeof table; i++) table[i] = XX_CLASS_BYTE;
   table[520] = 1;
-  tree_write("usr/lib/locale/xx/LC_CTYPE", table, sizeof table);
-  tree_write("usr/lib/locale/xx/LC_NUMERIC", ",.\3\3", 4);
-  tree_text("usr/lib/locale/xx/LC_TIME", xx_time);
-  tree_text("usr/lib/locale/xx/LC_COLLATE", "");
-  tree_text("usr/lib/locale/xx/LC_MONETARY", "");
-  tree_text("usr/lib/locale/xx/LC_MESSAGES/test", xx_test_catalogue);
-  tree_text("usr/lib/locale/xx/LC_MESSAGES/kvsyserr",
+  fixture_write("usr/lib/locale/xx/LC_CTYPE", table, sizeof table);
+  fixture_write("usr/lib/locale/xx/LC_NUMERIC", ",.\3\3", 4);
+  fixture_text("usr/lib/locale/xx/LC_TIME", xx_time);
+  fixture_text("usr/lib/locale/xx/LC_COLLATE", "");
+  fixture_text("usr/lib/locale/xx/LC_MONETARY", "");
+  fixture_text("usr/lib/locale/xx/LC_MESSAGES/test", xx_test_catalogue);
+  fixture_text("usr/lib/locale/xx/LC_MESSAGES/kvsyserr",
             "1 Erreur inconnue\n5 Fichier absent\n");
-  tree_text("usr/lib/locale/yy/LC_MESSAGES/test", "1 yy one\n");
-  tree_write("usr/lib/locale/bad/LC_CTYPE", table, 520);
-  tree_write("usr/lib/locale/bad/LC_NUMERIC", ",", 1);
-  tree_text("usr/lib/locale/bad/LC_TIME", "jan\nfeb\n");
+  fixture_text("usr/lib/locale/yy/LC_MESSAGES/test", "1 yy one\n");
+  fixture_write("usr/lib/locale/bad/LC_CTYPE", table, 520);
+  for (i = 0; i < sizeof CODE_SETS / sizeof CODE_SETS[0]; i++) {
+    char path[64] = "usr/lib/locale/";
+    unsigned char sets[521];
+    __builtin_memcpy(sets, __ctype, sizeof sets);
+    sets[514] = CODE_SETS[i].w1;
+    sets[515] = CODE_SETS[i].w2;
+    sets[516] = CODE_SETS[i].w3;
+    sets[520] = CODE_SETS[i].max;
+    __builtin_strcat(path, CODE_SETS[i].name);
+    _mkdir(path, 0755);
+    __builtin_strcat(path, "/LC_CTYPE");
+    fixture_write(path, sets, sizeof sets);
+  }
+  fixture_write("usr/lib/locale/bad/LC_NUMERIC", ",", 1);
+  fixture_text("usr/lib/locale/bad/LC_TIME", "jan\nfeb\n");
   if (_chdir("..") != 0) _exit(2);
 }

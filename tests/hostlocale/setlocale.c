@@ -5,6 +5,7 @@
 // build-flags: -no-pie
 #include "harness.h"
 #include <locale.h>
+#include <stdlib.h>
 #include <string.h>
 #include <time.h>
 
@@ -51,6 +52,7 @@ static void refused_names(void) {
       {LC_MONETARY, "yy"},           {LC_ALL, "yy"},
       {LC_ALL, "/xx/xx/xx/xx/xx"},   {LC_ALL, "/xx/xx/xx/xx/xx/xx/xx"},
       {LC_ALL, "/xx/xx/xx/nosuch/xx/xx"},
+      {LC_CTYPE, "cs6"},             {LC_CTYPE, "cslong"},
   };
   unsigned i;
   unsigned char before[521];
@@ -74,6 +76,10 @@ static void named_categories(void) {
   CHECK_INT(XX_CLASS_BYTE, __ctype[258 + 'A']);
   CHECK_STR("C", setlocale(LC_CTYPE, "C"));
   CHECK(memcmp(c_table, __ctype, sizeof c_table) == 0);
+  CHECK_STR("cs5", setlocale(LC_CTYPE, "cs5"));
+  CHECK_INT(5, MB_CUR_MAX);
+  CHECK_INT(4, __ctype[516]);
+  CHECK_STR("C", setlocale(LC_CTYPE, "C"));
 
   CHECK_STR("xx", setlocale(LC_NUMERIC, "xx"));
   CHECK_INT(',', _numeric[0]);

@@ -2,6 +2,7 @@
    aliases, the calendar tables, the built-in daylight-saving rules checked
    against the real United States change dates, and __huge_val. */
 // build-flags: -no-pie
+// memcheck: skip (passes bad pointers on purpose)
 #include "harness.h"
 #include <errno.h>
 #include <math.h>

@@ -4,6 +4,7 @@
    radix characters and the currency string. */
 // build-flags: -fno-builtin
 #include "harness.h"
+#include <errno.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <string.h>
@@ -77,6 +78,19 @@ int main(void) {
   CHECK(setlocale(LC_MESSAGES, "names") != NULL);
   CHECK_STR("%H:%M:%S", nl_langinfo(T_FMT));
   CHECK_STR("names", setlocale(LC_MESSAGES, NULL));
+
+  /* A time locale without catalogues gives the defaults, and that is no
+     failure: errno stays as it was. */
+  test_case("no catalogue");
+  CHECK(setlocale(LC_MESSAGES, "C") != NULL);
+  CHECK(setlocale(LC_TIME, "timeonly") != NULL);
+  errno = EDOM;
+  CHECK_STR("%H:%M:%S", nl_langinfo(T_FMT));
+  CHECK_STR("%a %b %d %H:%M:%S %Y", nl_langinfo(D_T_FMT));
+  CHECK_INT(EDOM, errno);
+  CHECK_STR("C", setlocale(LC_MESSAGES, NULL));
+  CHECK(setlocale(LC_TIME, "C") != NULL);
+  CHECK(setlocale(LC_MESSAGES, "names") != NULL);
 
   /* Answers come from the locale named first: LC_CTYPE's. */
   test_case("answers");

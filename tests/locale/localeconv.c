@@ -4,6 +4,7 @@
    before stay and the category's name goes back to theirs. */
 // build-flags: -fno-builtin
 #include "harness.h"
+#include <errno.h>
 #include <limits.h>
 #include <locale.h>
 #include <string.h>
@@ -80,7 +81,9 @@ int main(void) {
   /* Malformed monetary images: an offset past the data, a short file. */
   test_case("badoff");
   CHECK(setlocale(LC_MONETARY, "badoff") != NULL);
+  errno = EDOM;
   expect_monetary(&kr_after);
+  CHECK_INT(EDOM, errno);
   CHECK_STR("krpost", _cur_locale[LC_MONETARY]);
   test_case("short");
   CHECK(setlocale(LC_MONETARY, "short") != NULL);
@@ -96,7 +99,9 @@ int main(void) {
   CHECK(setlocale(LC_NUMERIC, "gone") != NULL);
   CHECK(setlocale(LC_MONETARY, "grp") != NULL);
   CHECK_INT(0, _unlink("root/usr/lib/locale/gone/LC_NUMERIC"));
+  errno = EDOM;
   expect_numeric("!", "?", "\3\4");
+  CHECK_INT(EDOM, errno); /* localeconv does not fail */
   CHECK_STR("grp", _cur_locale[LC_NUMERIC]);
   CHECK_STR("grp", _cur_locale[LC_MONETARY]);
   CHECK_STR("kr", localeconv()->currency_symbol);
@@ -105,7 +110,9 @@ int main(void) {
   test_case("monetary gone");
   CHECK(setlocale(LC_MONETARY, "gone") != NULL);
   CHECK_INT(0, _unlink("root/usr/lib/locale/gone/LC_MONETARY"));
+  errno = EDOM;
   expect_monetary(&kr_before);
+  CHECK_INT(EDOM, errno);
   CHECK_STR("grp", _cur_locale[LC_MONETARY]);
   return test_end();
 }

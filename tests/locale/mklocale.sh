@@ -69,6 +69,14 @@ rm -rf out
 [ "$(hex out/c/LC_CTYPE 514 7)" = "01 00 00 01 00 00 01" ] || fail "C code sets"
 [ "$(sed -n 41p out/c/LC_TIME)" = "%a %b %d %H:%M:%S %Y" ] || fail "C %c"
 
+# Numbers are decimal even with leading zeros; hexadecimal after 0x.
+printf 'int_frac_digits 010\nfrac_digits 09\np_cs_precedes 0x0A\nn_sign_posn -010\nclass upper 0200\n' > zeros.txt
+rm -rf out
+"$tool" zeros.txt out/z || fail "numbers with leading zeros refused"
+[ "$(hex out/z/LC_MONETARY 40 3) $(hex out/z/LC_MONETARY 47 1)" = "0a 09 0a f6" ] ||
+  fail "leading zeros: $(hex out/z/LC_MONETARY 40 8)"
+[ "$(hex out/z/LC_CTYPE 201 1)" = "01" ] || fail "class of 200: $(hex out/z/LC_CTYPE 201 1)"
+
 # Each case: the line at fault (the second line of the description), the
 # words its message must contain.
 while IFS='|' read -r line words; do
@@ -98,6 +106,7 @@ class upper 0x100|outside
 case 0xF0-0xFF 0xF8|past 0xFF
 euc 0 1 1 1 1 1|outside
 euc 2 1 2|takes 6 argument
+euc 2 5 0 2 1 0|longer than MB_LEN_MAX
 "abmon"|starts with a keyword
 currency_symbol "\x"|without hexadecimal
 CASES

@@ -15,7 +15,8 @@
      gone     LC_NUMERIC "!?" and LC_MONETARY, for the test to delete
      names    every category: an LC_TIME of empty names, and an Xopen_info
               catalogue with a time format, "oui", "non", and a date format
-              that reads as the not-found text */
+              that reads as the not-found text
+     timeonly LC_TIME of empty names and no catalogues */
 #include <ctype.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -23,16 +24,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static void tree_write(const char *path, const void *data, unsigned n) {
-  int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || _write(fd, data, n) != (int)n) {
-    test_out("cannot write fixture ");
-    test_out(path);
-    test_out("\n");
-    _exit(2);
-  }
-  _close(fd);
-}
+#include "fixture_files.h"
 
 /* The seven monetary strings and the eight char fields of an image. */
 struct money {
@@ -54,7 +46,7 @@ static void tree_monetary(const char *path, const struct money *m, int bad_offse
     at += n;
   }
   memcpy(file + 40, m->c, 8);
-  tree_write(path, file, 48 + at);
+  fixture_write(path, file, 48 + at);
 }
 
 static const struct money kr_before = {
@@ -75,7 +67,8 @@ static void tree_dir(const char *path) { _mkdir(path, 0755); }
 static void tree_install(void) {
   static char var[1100] = "AMBER_ROOT=";
   static const char *const locales[] = {"grp", "two", "krpost", "nosym", "emptysym",
-                                        "longsym", "badoff", "short", "gone", "names"};
+                                        "longsym", "badoff", "short", "gone", "names",
+                                        "timeonly"};
   char empty_names[43];
   unsigned i;
   if (!_getcwd(var + 11, 1000)) _exit(2);
@@ -89,30 +82,31 @@ static void tree_install(void) {
   if (_chdir("usr/lib/locale") != 0) _exit(2);
   for (i = 0; i < sizeof locales / sizeof locales[0]; i++) tree_dir(locales[i]);
 
-  tree_write("grp/LC_NUMERIC", ",.\3\4", 4);
+  fixture_write("grp/LC_NUMERIC", ",.\3\4", 4);
   tree_monetary("grp/LC_MONETARY", &kr_before, 0);
-  tree_write("two/LC_NUMERIC", ";:", 2);
+  fixture_write("two/LC_NUMERIC", ";:", 2);
   tree_monetary("krpost/LC_MONETARY", &kr_after, 0);
   tree_monetary("nosym/LC_MONETARY", &kr_unplaced, 0);
   tree_monetary("emptysym/LC_MONETARY", &no_symbol, 0);
   memset(long_symbol, 'k', 200);
   tree_monetary("longsym/LC_MONETARY", &long_money, 0);
   tree_monetary("badoff/LC_MONETARY", &kr_after, 200);
-  tree_write("short/LC_MONETARY", "0123456789abcdefghij", 20);
-  tree_write("gone/LC_NUMERIC", "!?\5", 3);
+  fixture_write("short/LC_MONETARY", "0123456789abcdefghij", 20);
+  fixture_write("gone/LC_NUMERIC", "!?\5", 3);
   tree_monetary("gone/LC_MONETARY", &kr_after, 0);
 
-  tree_write("names/LC_CTYPE", __ctype, 521);
-  tree_write("names/LC_NUMERIC", ".", 2);
+  fixture_write("names/LC_CTYPE", __ctype, 521);
+  fixture_write("names/LC_NUMERIC", ".", 2);
   memset(empty_names, '\n', sizeof empty_names);
-  tree_write("names/LC_TIME", empty_names, sizeof empty_names);
-  tree_write("names/LC_COLLATE", "", 0);
+  fixture_write("names/LC_TIME", empty_names, sizeof empty_names);
+  fixture_write("timeonly/LC_TIME", empty_names, sizeof empty_names);
+  fixture_write("names/LC_COLLATE", "", 0);
   tree_monetary("names/LC_MONETARY", &kr_unplaced, 0);
   tree_dir("names/LC_MESSAGES");
   {
     static const char catalogue[] =
         "1 %Hh%M\n2 Message not found!!\\n\n4 oui\n5 non\n";
-    tree_write("names/LC_MESSAGES/Xopen_info", catalogue, sizeof catalogue - 1);
+    fixture_write("names/LC_MESSAGES/Xopen_info", catalogue, sizeof catalogue - 1);
   }
   if (_chdir("../../../..") != 0) _exit(2);
 }

@@ -202,8 +202,46 @@ static void destinations(void) {
   test_case(NULL);
 }
 
+/* A SEV_LEVEL with no usable description leaves nothing pointing into the
+   library's copy of it, which is released again. Run before anything in
+   this process has read SEV_LEVEL. */
+static void *copy_of_sev_level, *released;
+static void *(*real_malloc)(size_t);
+static void (*real_free)(void *);
+static void *noting_malloc(size_t n) {
+  void *p = real_malloc(n);
+  if (n == sizeof "SEV_LEVEL=low,3,LOW" - 10 && !copy_of_sev_level) copy_of_sev_level = p;
+  return p;
+}
+static void noting_free(void *p) {
+  if (p && p == copy_of_sev_level) released = p;
+  real_free(p);
+}
+static void unused_copy_released(void) {
+  static char setting[] = "SEV_LEVEL=low,3,LOW";
+  int status = 0;
+  pid_t pid;
+  test_case("an unused copy of SEV_LEVEL is released");
+  pid = _fork();
+  if (pid == 0) {
+    int fd = _open("err", O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    _dup2(fd, 2);
+    _putenv(setting);
+    real_malloc = _libc_malloc;
+    real_free = _libc_free;
+    _libc_malloc = noting_malloc;
+    _libc_free = noting_free;
+    fmtmsg(MM_PRINT, 0, MM_WARNING, "t", 0, 0);
+    _exit(!copy_of_sev_level ? 2 : released == copy_of_sev_level ? 0 : 1);
+  }
+  _waitpid(pid, &status, 0);
+  CHECK_INT(0, WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+  test_case(NULL);
+}
+
 int main(void) {
   scratch_root_install();
+  unused_copy_released(); /* first: the parent's addseverity reads SEV_LEVEL */
   layouts();
   severity_words();
   adding();

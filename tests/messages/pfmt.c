@@ -27,11 +27,11 @@ static const char *captured(void) {
 static void catalogues(void) {
   _mkdir("root/usr/lib/locale/xx", 0755);
   _mkdir("root/usr/lib/locale/xx/LC_MESSAGES", 0755);
-  scratch_text("root/usr/lib/locale/xx/LC_MESSAGES/tcat",
+  fixture_text("root/usr/lib/locale/xx/LC_MESSAGES/tcat",
                "0 zero text\\n\n5 five %d\\n\n");
-  scratch_text("root/usr/lib/locale/xx/LC_MESSAGES/abcdefghijklm", "5 thirteen\\n\n");
-  scratch_text("root/usr/lib/locale/xx/LC_MESSAGES/abcdefghijklmn", "5 fourteen\\n\n");
-  scratch_text("root/usr/lib/locale/xx/LC_MESSAGES/kvlibc",
+  fixture_text("root/usr/lib/locale/xx/LC_MESSAGES/abcdefghijklm", "5 thirteen\\n\n");
+  fixture_text("root/usr/lib/locale/xx/LC_MESSAGES/abcdefghijklmn", "5 fourteen\\n\n");
+  fixture_text("root/usr/lib/locale/xx/LC_MESSAGES/kvlibc",
                "1 Option interdite -- %c\\n\n3 \\ -\\ \n74 ERREUR\n73 A CORRIGER\n");
 }
 

@@ -126,7 +126,7 @@ int main(void) {
   scratch_root_install();
   _mkdir("root/usr/lib/locale/xx", 0755);
   _mkdir("root/usr/lib/locale/xx/LC_MESSAGES", 0755);
-  scratch_text("root/usr/lib/locale/xx/LC_MESSAGES/kvsyserr",
+  fixture_text("root/usr/lib/locale/xx/LC_MESSAGES/kvsyserr",
                "1 Erreur inconnue\n2 \\ --\\ \n5 Fichier absent\n");
   reports();
   assertions();

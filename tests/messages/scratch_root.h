@@ -8,20 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static __attribute__((unused)) void scratch_write(const char *path, const void *data, unsigned n) {
-  int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || _write(fd, data, n) != (int)n) {
-    test_out("cannot write fixture ");
-    test_out(path);
-    test_out("\n");
-    _exit(2);
-  }
-  _close(fd);
-}
-
-static __attribute__((unused)) void scratch_text(const char *path, const char *text) {
-  scratch_write(path, text, test_len(text));
-}
+#include "fixture_files.h"
 
 /* Devices: "file" makes an empty regular file, "dir" a directory (which
    cannot be opened for writing). */
@@ -34,7 +21,7 @@ static __attribute__((unused)) void scratch_device(const char *path, const char 
   if (kind[0] == 'd')
     _mkdir(path, 0755);
   else
-    scratch_write(path, "", 0);
+    fixture_write(path, "", 0);
 }
 
 static __attribute__((unused)) void scratch_root_install(void) {

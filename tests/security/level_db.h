@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "fixture_files.h"
+
 #define LEVEL_DIR "root/etc/security/mac"
 
 static char level_db_mac[1100];
@@ -27,17 +29,6 @@ static void level_db_install(void) {
   strcat(level_db_mac, "/" LEVEL_DIR);
 }
 
-static void level_db_write(const char *path, const void *data, unsigned n) {
-  int fd = _open(path, O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  if (fd < 0 || _write(fd, data, n) != (int)n) {
-    test_out("cannot write ");
-    test_out(path);
-    test_out("\n");
-    _exit(2);
-  }
-  _close(fd);
-}
-
 /* Runs amber-mklevels on the description; its exit status (0 = built). */
 static __attribute__((unused)) int level_db_run(const char *description) {
   char tool[1024];
@@ -46,7 +37,7 @@ static __attribute__((unused)) int level_db_run(const char *description) {
   pid_t pid;
   strcpy(tool, getenv("AMBER_BUILD"));
   strcat(tool, "/bin/amber-mklevels");
-  level_db_write("levels.txt", description, test_len(description));
+  fixture_write("levels.txt", description, test_len(description));
   args[0] = tool;
   args[1] = "levels.txt";
   args[2] = level_db_mac;
@@ -75,5 +66,5 @@ static __attribute__((unused)) void level_db_truncate(const char *path, unsigned
   got = _read(fd, bytes, sizeof bytes);
   _close(fd);
   if (got < (int)n) _exit(2);
-  level_db_write(path, bytes, n);
+  fixture_write(path, bytes, n);
 }

@@ -51,7 +51,9 @@ static void line_buffered_putc(void) {
   CHECK_INT(0, writes_to(slave, lens, 8));
   fflush(f);
   CHECK_INT(1, writes_to(slave, lens, 8));
-  /* The descriptor is shared with later cases: drop the record only. */
+  /* The descriptor is shared with later cases: release the buffer, then
+     drop the record only. */
+  setbuf(f, NULL);
   f->_flag = 0;
 }
 

@@ -3,6 +3,7 @@
    parent waits for it unless LOG_NOWAIT is set. The log device here is a
    directory, so it never opens. */
 // build-flags: -fno-builtin
+// memcheck: skip (the console fallback forks through the kernel gate, whose far call valgrind cannot run)
 #include "harness.h"
 #include <errno.h>
 #include <syslog.h>

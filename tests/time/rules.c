@@ -264,14 +264,27 @@ static void *counting_malloc(size_t n) {
   mallocs++;
   return fail_malloc ? NULL : real_malloc(n);
 }
+static void *freed[4];
+static int frees;
+static void (*real_free)(void *);
+static void recording_free(void *p) {
+  if (p && frees < 4) freed[frees++] = p;
+  real_free(p);
+}
 
-/* Names longer than the buffers are allocated once, not at every call;
-   after a failed allocation the names are still usable strings. */
+/* Names longer than the buffers are allocated once, not at every call; a
+   longer name leaves the buffer it outgrew valid (a program may still hold
+   the pointer tzname gave it) and unreleased; after a failed allocation the
+   names are still usable strings. */
 static void name_storage(void) {
   int i;
+  char *outgrown;
   real_malloc = _libc_malloc;
+  real_free = _libc_free;
   _libc_malloc = counting_malloc;
+  _libc_free = recording_free;
   set_tz("ABCD5EFGH");
+  outgrown = _tzname[0];
   mallocs = 0;
   for (i = 0; i < 50; i++) {
     set_tz(i % 2 ? "ABCD5EFGH" : "XY5Z");
@@ -279,9 +292,12 @@ static void name_storage(void) {
     CHECK_STR(i % 2 ? "EFGH" : "Z  ", _tzname[1]);
   }
   CHECK_INT(0, mallocs);
+  CHECK_INT(0, frees);
   set_tz("ABCDEFGHIJ5");
   CHECK_INT(1, mallocs);
   CHECK_STR("ABCDEFGHIJ", _tzname[0]);
+  CHECK_INT(0, frees);
+  CHECK_STR("ABCD", outgrown);
 
   fail_malloc = 1;
   set_tz("EST5");
@@ -293,6 +309,7 @@ static void name_storage(void) {
   CHECK_INT(0, _daylight);
   fail_malloc = 0;
   _libc_malloc = real_malloc;
+  _libc_free = real_free;
 }
 
 int main(void) {

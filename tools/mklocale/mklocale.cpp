@@ -20,6 +20,8 @@
 #include <sys/stat.h>
 #include <vector>
 
+#include "ctype/ascii.h"
+
 namespace {
 
 struct Failure {
@@ -28,42 +30,25 @@ struct Failure {
 
 [[noreturn]] void fail(const std::string& message) { throw Failure{message}; }
 
-// The class table: class bytes and case-conversion bytes by character,
-// then the code-set description (widths of code sets 1-3, their screen
-// widths, the longest character).
-constexpr unsigned table_size = 521, class_base = 1, conv_base = 258,
-                   code_set_base = 514, max_length = 520;
+// The class table's layout, its class bits and the C locale's classes of
+// the ASCII characters are the library's own: class bytes and
+// case-conversion bytes by character, then the code-set description
+// (widths of code sets 1-3, their screen widths, the longest character).
+using namespace amber::ctype;
+constexpr unsigned code_set_base = cs1_width;
 
-enum Class : unsigned char {
-  upper = 0x01, lower = 0x02, digit = 0x04, space = 0x08,
-  punct = 0x10, cntrl = 0x20, blank = 0x40, xdigit = 0x80,
-};
+// The library's MB_LEN_MAX: no character may be longer, and setlocale
+// refuses a table whose characters are.
+constexpr unsigned mb_len_max = 5;
 
 const std::map<std::string, unsigned char> class_names = {
     {"upper", upper}, {"lower", lower}, {"digit", digit},
     {"space", space}, {"punct", punct}, {"cntrl", cntrl},
     {"blank", blank}, {"xdigit", xdigit}};
 
-bool in(int c, int lo, int hi) { return lo <= c && c <= hi; }
-
-// The C locale's classes of the ASCII characters; other bytes have none.
-unsigned char ascii_class(int c) {
-  if (c > 0x7f) return 0;
-  unsigned char bits = 0;
-  if (in(c, 'A', 'Z')) bits |= upper;
-  if (in(c, 'a', 'z')) bits |= lower;
-  if (in(c, '0', '9')) bits |= digit;
-  if (in(c, '0', '9') || in(c, 'A', 'F') || in(c, 'a', 'f')) bits |= xdigit;
-  if (in(c, '\t', '\r') || c == ' ') bits |= space;
-  if (c == ' ') bits |= blank;
-  if (c < 0x20 || c == 0x7f) bits |= cntrl;
-  if (in(c, 0x21, 0x7e) && !(bits & (upper | lower | digit))) bits |= punct;
-  return bits;
-}
-
 // ASCII letters convert to the other case; every other byte to itself
 // until a case line pairs it.
-unsigned char ascii_conv(int c) {
+unsigned char default_conv(int c) {
   if (in(c, 'A', 'Z')) return static_cast<unsigned char>(c - 'A' + 'a');
   if (in(c, 'a', 'z')) return static_cast<unsigned char>(c - 'a' + 'A');
   return static_cast<unsigned char>(c);
@@ -111,7 +96,7 @@ struct Locale {
   Locale() {
     for (int c = 0; c < 256; ++c) {
       table[class_base + c] = ascii_class(c);
-      table[conv_base + c] = ascii_conv(c);
+      table[conv_base + c] = default_conv(c);
     }
     const unsigned char single[] = {1, 0, 0, 1, 0, 0, 1};
     std::memcpy(table + code_set_base, single, sizeof single);
@@ -179,12 +164,16 @@ std::vector<Token> tokens(const std::string& line) {
   }
 }
 
+// Decimal, or hexadecimal after "0x": a leading zero does not make a
+// number octal.
 long number(const Token& t, long lo, long hi) {
   if (t.quoted || t.text.empty()) fail("expected a number, got \"" + t.text + "\"");
+  const size_t at = t.text[0] == '-' || t.text[0] == '+' ? 1 : 0;
+  const bool hex = t.text.size() > at + 1 && t.text[at] == '0' && (t.text[at + 1] | 0x20) == 'x';
   size_t used = 0;
   long v;
   try {
-    v = std::stol(t.text, &used, 0);
+    v = std::stol(t.text, &used, hex ? 16 : 10);
   } catch (...) {
     fail("not a number: " + t.text);
   }
@@ -246,6 +235,9 @@ void ctype_line(Locale& l, const std::string& key, const std::vector<Token>& arg
     std::memcpy(l.table + code_set_base, w, 6);
     l.table[max_length] = std::max({w[0], static_cast<unsigned char>(w[1] ? w[1] + 1 : 1),
                                     static_cast<unsigned char>(w[2] ? w[2] + 1 : 1)});
+    if (l.table[max_length] > mb_len_max)
+      fail("euc: a character of " + std::to_string(l.table[max_length]) +
+           " bytes is longer than MB_LEN_MAX (" + std::to_string(mb_len_max) + ")");
   }
 }
 
