@@ -35,59 +35,74 @@ static unsigned char *fuzz_guarded(const unsigned char *data, unsigned size) {
 }
 
 /* The allocator the library calls through its hooks, replaced by one
-   that gives every block its own mapping, the block's end (rounded up to
-   4 bytes) against the guard page: a read or write past a block faults at
-   once, and so does any use after free, since free unmaps. The mapping's
-   first two words hold a mark and the block's size. Blocks from before the
-   replacement go back to the allocator that made them. */
-enum { fuzz_block_mark = 0x5a4d4246 };
+   that gives every block its own pages in a reserved region, the block's
+   end (rounded up to 4 bytes) against an inaccessible page: a read or
+   write past a block faults at once, and so does any use after free, since
+   free makes the pages inaccessible again. The first two words of a
+   block's pages hold a mark and the block's size. Blocks from outside the
+   region (made before the replacement) go back to their own allocator. */
+enum { fuzz_region_size = 1 << 28, fuzz_block_mark = 0x5a4d4246 };
 
+static unsigned char *fuzz_region;
+static unsigned long fuzz_region_used;
 static void *(*fuzz_old_realloc)(void *, size_t);
 static void (*fuzz_old_free)(void *);
 
-static unsigned long *fuzz_block_header(void *p) {
-  unsigned long *h = (unsigned long *)(((unsigned long)p - 8) & ~4095ul);
-  return h[0] == fuzz_block_mark ? h : 0;
+static long fuzz_protect(void *at, unsigned long n, int prot) {
+  long r;
+  __asm__ volatile("int $0x80" : "=a"(r) : "a"(125), "b"(at), "c"(n), "d"(prot)
+                   : "memory");
+  return r;
 }
 
-/* The block's size rounded up to 4 bytes, and its mapping without the
+static int fuzz_block_ours(void *p) {
+  return (unsigned char *)p >= fuzz_region &&
+         (unsigned char *)p < fuzz_region + fuzz_region_size;
+}
+
+/* The block's size rounded up to 4 bytes, and its pages without the
    guard. */
 static unsigned fuzz_block_rounded(size_t n) { return (n + 3) & ~3u; }
 static unsigned fuzz_block_span(size_t n) {
   return (fuzz_block_rounded(n) + 8 + 4095) & ~4095u;
 }
 
+static unsigned long *fuzz_block_header(void *p) {
+  return (unsigned long *)(((unsigned long)p - 8) & ~4095ul);
+}
+
 static void *fuzz_block_malloc(size_t n) {
-  unsigned rounded, span;
+  unsigned span;
   unsigned char *area;
   unsigned long *h;
-  if (n > 0x10000000) return 0;
-  rounded = fuzz_block_rounded(n);
+  if (n > 0x1000000) return 0;
   span = fuzz_block_span(n);
-  if (!(area = fuzz_guarded_area(span))) return 0;
+  if (fuzz_region_used + span + 4096 > fuzz_region_size) return 0;
+  area = fuzz_region + fuzz_region_used;
+  if (fuzz_protect(area, span, 3 /* read, write */) != 0) return 0;
+  fuzz_region_used += span + 4096;
   h = (unsigned long *)area;
   h[0] = fuzz_block_mark;
   h[1] = n;
-  return area + span - rounded;
+  return area + span - fuzz_block_rounded(n);
 }
 
 static void fuzz_block_free(void *p) {
   unsigned long *h;
-  long r;
   if (!p) return;
-  if (!(h = fuzz_block_header(p))) {
+  if (!fuzz_block_ours(p)) {
     fuzz_old_free(p);
     return;
   }
+  h = fuzz_block_header(p);
+  if (h[0] != fuzz_block_mark) __builtin_trap(); /* not a live block */
   h[0] = 0;
-  __asm__ volatile("int $0x80" : "=a"(r)
-                   : "a"(91), "b"(h), "c"(fuzz_block_span(h[1]) + 4096)
-                   : "memory");
+  fuzz_protect(h, fuzz_block_span(h[1]), 0);
 }
 
 static void *fuzz_block_calloc(size_t count, size_t size) {
-  if (size && count > 0x10000000 / size) return 0;
-  return fuzz_block_malloc(count * size);  /* mappings start zeroed */
+  if (size && count > 0x1000000 / size) return 0;
+  return fuzz_block_malloc(count * size);  /* fresh pages are zeroed */
 }
 
 static void *fuzz_block_realloc(void *p, size_t n) {
@@ -95,7 +110,9 @@ static void *fuzz_block_realloc(void *p, size_t n) {
   unsigned char *q;
   size_t keep, i;
   if (!p) return fuzz_block_malloc(n);
-  if (!(h = fuzz_block_header(p))) return fuzz_old_realloc(p, n);
+  if (!fuzz_block_ours(p)) return fuzz_old_realloc(p, n);
+  h = fuzz_block_header(p);
+  if (h[0] != fuzz_block_mark) __builtin_trap();
   if (!(q = fuzz_block_malloc(n))) return 0;
   keep = h[1] < n ? h[1] : n;
   for (i = 0; i < keep; i++) q[i] = ((unsigned char *)p)[i];
@@ -103,7 +120,16 @@ static void *fuzz_block_realloc(void *p, size_t n) {
   return q;
 }
 
+/* Reserves the region (inaccessible until used) and installs the hooks;
+   without the region the library keeps its allocator. */
 static void fuzz_guard_allocations(void) {
+  unsigned long args[6] = {0, fuzz_region_size, 0 /* no access */,
+                           0x4022 /* private, anonymous, no reserve */,
+                           (unsigned long)-1, 0};
+  long area;
+  __asm__ volatile("int $0x80" : "=a"(area) : "a"(90), "b"(args) : "memory");
+  if (area < 0 && area > -4096) return;
+  fuzz_region = (unsigned char *)area;
   fuzz_old_realloc = _libc_realloc;
   fuzz_old_free = _libc_free;
   _libc_malloc = fuzz_block_malloc;

@@ -36,8 +36,9 @@ int fuzz_one(const unsigned char *data, unsigned size) {
     if (++calls > limit) abort();
   if (optind < 0 || optind > argc) abort();
 
-  words = strdup(text);
+  words = malloc(strlen(text) + 1);
   if (!words) return 3;
+  strcpy(words, text);
   for (sub = strtok(words, ","); sub && ntokens < max_tokens; sub = strtok(0, ","))
     tokens[ntokens++] = sub;
   tokens[ntokens] = 0;
@@ -47,5 +48,7 @@ int fuzz_one(const unsigned char *data, unsigned size) {
     getsubopt(&sub, tokens, &value);
     if (++calls > limit) abort();
   }
+  free(words);
+  free(text);
   return 0;
 }

@@ -27,5 +27,6 @@ int fuzz_one(const unsigned char *data, unsigned size) {
   if (!in) return 3;
   fscanf(in, format, FUZZ_WORDS(w));
   fclose(in);
+  free(w);
   return 0;
 }
