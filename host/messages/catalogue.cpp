@@ -26,6 +26,7 @@ struct Catalogue {
   char name[name_room];
   Entry* entries;  // sorted by number
   int count;
+  char* text;  // the file's bytes, which the entries point into
   Catalogue* next;
 };
 
@@ -95,6 +96,7 @@ Catalogue* load(const char* locale_name, const char* name) {
   __builtin_memcpy(c->name, name, locale::length(name) + 1);
   c->entries = nullptr;
   c->count = 0;
+  c->text = nullptr;
   char part[sizeof "LC_MESSAGES/" + name_room];
   __builtin_memcpy(part, "LC_MESSAGES/", 12);
   __builtin_memcpy(part + 12, name, locale::length(name) + 1);
@@ -106,6 +108,7 @@ Catalogue* load(const char* locale_name, const char* name) {
     if (c->entries) {
       c->count = parse(f, c->entries);
       sort(c->entries, c->count);
+      c->text = f.bytes;
     } else {
       free(f.bytes);
     }
