@@ -61,8 +61,8 @@ Log2 log2_significand(long double m, unsigned index) {
 }
 
 // 2^(y log2 ax) for the bits b of a finite ax > 0 and finite y, as a
-// long double: exact
-// enough for rounding to double, infinity or 0 far beyond its range.
+// long double: exact enough for rounding to double, infinity or 0 far
+// beyond its range.
 long double power(u64 b, double y) {
   int e = static_cast<int>(b >> 52);
   if (e == 0) {  // subnormal: normalise

@@ -53,6 +53,17 @@ inline ld remainder_trunc(ld x, ld y) {
   return x;
 }
 
+// The same for doubles, whose remainder is a double: it is left in st(0)
+// as the result, with no rounding store.
+inline double remainder_exact(double x, double y) {
+  double r;
+  amber::u16 status;
+  asm("1:\n\tfprem\n\tfnstsw %w1\n\ttestw $0x400, %w1\n\tjnz 1b"
+      : "=t"(r), "=&a"(status)
+      : "0"(x), "u"(y));
+  return r;
+}
+
 // The square root of a double rounded once, to double: the precision
 // control is set to 53 bits for the fsqrt.
 inline double sqrt_double(double x) {
