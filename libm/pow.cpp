@@ -54,8 +54,8 @@ Log2 log2_significand(long double m, unsigned index) {
   long double tail = ((d[0] + r * d[1]) + r2 * (d[2] + r * d[3])) + r4 * ((d[4] + r * d[5]) + r2 * d[6]);
   long double rest = (e1 + t.lo) + (r * log2t::a2 + r2 * (c.first + r * tail));
   // The leading 11 bits of sum (Veltkamp's split), the rest moved down.
-  constexpr long double factor = 0x1p53L + 1;
-  long double scaled = sum * factor;
+  // sum * (2^53 + 1) rounded once, from a double constant.
+  long double scaled = sum * 0x1p53 + sum;
   long double s = scaled - (scaled - sum);
   return {t.whole, s, (sum - s) + rest};
 }
