@@ -55,6 +55,7 @@ static const struct {
     {"acos(-1)", acos, 0, -1, 0, 0x1.921fb54442d18p+1, 0},
     {"atan(1)", atan, 0, 1, 0, 0x1.921fb54442d18p-1, 0},
     {"atan(-inf)", atan, 0, -INF, 0, -0x1.921fb54442d18p+0, 0},
+    {"atan(nan)", atan, 0, NAN_, 0, NAN_, 0},
     {"asin(1)", asin, 0, 1, 0, 0x1.921fb54442d18p+0, 0},
     {"asin(2)", asin, 0, 2, 0, NAN_, EDOM},
     {"acos(-1.5)", acos, 0, -1.5, 0, NAN_, EDOM},
