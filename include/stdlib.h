@@ -77,6 +77,7 @@ long a64l(const char *s);
 double atof(const char *s);
 double strtod(const char *s, char **end);
 long double strtold(const char *s, char **end);
+long double _strtold(const char *s, char **end);
 char *_abi_ecvt(double value, int ndigit, int *decpt, int *sign);
 char *_abi_fcvt(double value, int ndigit, int *decpt, int *sign);
 char *_abi_ecvtl(long double value, int ndigit, int *decpt, int *sign);

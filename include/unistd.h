@@ -111,6 +111,11 @@ int lockf(int fd, int function, off_t size);
 /* The index of the calling terminal's entry in the login records, or -1. */
 int _abi_ttyslot(void);
 
+/* A child that shares the caller's memory and stack until it executes or
+   exits: 0 in the child, the child's process id in the parent, -1 with
+   errno on failure. It returns twice, like setjmp. */
+pid_t _abi_vfork(void) __attribute__((__returns_twice__));
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,4 +1,4 @@
-// strtold: digits accumulated and scaled in long double arithmetic with a
+// _strtold (weak strtold): digits accumulated and scaled in long double arithmetic with a
 // table of 10^(2^k).
 #include <errno.h>
 #include <locale.h>
@@ -7,6 +7,7 @@
 #include "float/digits.h"
 #include "float/exact_integer.h"
 #include "numeric/char_class.h"
+#include "support/export.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ constexpr int scale_bound = 4932;
 
 }  // namespace
 
-extern "C" long double strtold(const char* s, char** endptr) {
+extern "C" long double _strtold(const char* s, char** endptr) {
   if (endptr) *endptr = const_cast<char*>(s);
   auto p = reinterpret_cast<const unsigned char*>(s);
   while (is(*p, num::space)) ++p;
@@ -131,3 +132,4 @@ extern "C" long double strtold(const char* s, char** endptr) {
   const long double power = pow10(int(t));
   return t < 0 ? value / power : value * power;
 }
+AMBER_WEAK_ALIAS(_strtold, strtold);

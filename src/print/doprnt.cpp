@@ -4,6 +4,7 @@
 #include <stdio.h>
 
 #include "ctype/table.h"
+#include "multibyte/code_set.h"
 #include "print/argument_kinds.h"
 #include "print/arguments.h"
 #include "print/compose.h"
@@ -77,8 +78,10 @@ extern "C" int _doprnt(const char* format, __builtin_va_list ap, FILE* stream) {
   c.entry = ap;
   c.args.position = ap;
   // The work buffer: integer digits end at its 11th byte; a multibyte
-  // character lands at its start.
-  char work[integer_digits + 1];
+  // character lands at its start, and the loaded code sets may make one as
+  // long as a single-shift byte and 255 more.
+  static_assert(amber::mb::longest > integer_digits);
+  char work[amber::mb::longest];
   auto f = reinterpret_cast<const unsigned char*>(format);
 
   for (;;) {

@@ -1,5 +1,5 @@
 // Numeric fields: integers are converted here as they are read, floating
-// fields are collected as text and handed to atof or strtold.
+// fields are collected as text and handed to atof or _strtold.
 #include <errno.h>
 #include <locale.h>
 #include <stdlib.h>
@@ -232,7 +232,7 @@ template <class Source>
   if (stow && digits > 0) {
     const char* s = text.terminated();
     if (size == 'L') {
-      long double v = strtold(s, nullptr);
+      long double v = _strtold(s, nullptr);
       store<long double>(args, negative ? -v : v);
     } else {
       double v = atof(s);

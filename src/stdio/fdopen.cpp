@@ -1,11 +1,18 @@
 // Making a stream for a descriptor that is already open.
+#include <errno.h>
+
 #include "stdio/host.h"
 #include "stdio/open_mode.h"
 
 using namespace stdio;
 
 extern "C" FILE* _fdopen(int fd, const char* mode) {
-  if (unsigned(fd) > unsigned(max_descriptor)) return nullptr;
+  if (unsigned(fd) > unsigned(max_descriptor)) {
+    // A negative number is no descriptor; a higher one does not fit the
+    // record.
+    errno = fd < 0 ? EBADF : EMFILE;
+    return nullptr;
+  }
   FILE* f = _findiop();
   if (f == nullptr) return nullptr;
   u8 bits;
@@ -21,6 +28,7 @@ extern "C" FILE* _fdopen(int fd, const char* mode) {
       bits = _IOWRT;
       break;
     default:
+      errno = EINVAL;
       return nullptr;  // the record stays free
   }
   if (mode_update(mode)) bits = _IORW;

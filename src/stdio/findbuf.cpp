@@ -25,14 +25,19 @@ i32 block_size(int fd) {
 
 }  // namespace
 
+bool stdio::held_by_other(const FILE* f, const byte* area) {
+  for (Link* l = &__first_link; l != nullptr; l = l->next)
+    for (FILE *s = l->iobs, *e = l->iobs + l->count; s < e; ++s)
+      if (s != f && s->_flag != 0 && s->_base == area + reserve) return true;
+  return false;
+}
+
 extern "C" {
 
+// The record's own entry always; the entry by descriptor as well below 60.
 void _setbufend(FILE* f, unsigned char* end) {
-  if (f->_file < table_streams) {
-    _bufendtab[f->_file] = end;
-  } else if (byte** slot = block_end_slot(f)) {
-    *slot = end;
-  }
+  if (f->_file < table_streams) _bufendtab[f->_file] = end;
+  if (byte** slot = block_end_slot(f)) *slot = end;
 }
 
 unsigned char* _realbufend(FILE* f) {
@@ -54,8 +59,9 @@ unsigned char* _findbuf(FILE* f) {
   byte* area = nullptr;
   i32 size = 0;
   if (!has(f, _IONBF)) {
-    if (fd == 0 || fd == 1) {
-      area = fd == 0 ? _sibuf : _sobuf;
+    byte* shared = fd == 0 ? _sibuf : fd == 1 ? _sobuf : nullptr;
+    if (shared && !held_by_other(f, shared)) {
+      area = shared;
       size = static_size;
     } else {
       size = block_size(fd);

@@ -1,4 +1,6 @@
 // Opening a file on a stream, and re-opening a stream on another file.
+#include <errno.h>
+
 #include "stdio/host.h"
 #include "stdio/open_mode.h"
 
@@ -13,11 +15,16 @@ namespace stdio {
 FILE* complete_open(const char* path, const char* mode, FILE* f) {
   if (f == nullptr) return nullptr;
   OpenMode m;
-  if (!decode_mode(mode, m)) return nullptr;
+  if (!decode_mode(mode, m)) {
+    errno = EINVAL;
+    return nullptr;
+  }
   int fd = _open(path, m.open_flags, create_mode);
   if (fd < 0) return nullptr;
   if (fd > max_descriptor) {
+    // The record cannot hold the descriptor: as if no stream were free.
     _close(fd);
+    errno = EMFILE;
     return nullptr;
   }
   f->_file = u8(fd);

@@ -27,9 +27,13 @@ int fseek(FILE* f, long offset, int origin) {
   } else if (has(f, _IORW | _IOWRT)) {
     if (fflush(f) == EOF) return -1;
   }
+  // The descriptor moves first: a seek it refuses (a pipe, a negative
+  // offset, an unknown origin) leaves the stream where it was, with its
+  // unread input still to be read.
+  if (_lseek(f->_file, offset, origin) == -1) return -1;
   f->_flag &= u8(~_IOEOF);
   settle(f);
-  return _lseek(f->_file, offset, origin) == -1 ? -1 : 0;
+  return 0;
 }
 
 void rewind(FILE* f) {

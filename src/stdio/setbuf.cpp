@@ -1,5 +1,6 @@
 // Choosing a stream's buffer and buffering mode before it is used. Bytes
 // already buffered are discarded.
+#include <errno.h>
 #include <stdlib.h>
 
 #include "stdio/stream.h"
@@ -21,12 +22,13 @@ struct Area {
 };
 
 // The one-character area of an unbuffered stream, by descriptor; descriptors
-// 0 and 1 use their static buffers with `static_usable` bytes. Null start
-// when a high descriptor's allocation fails.
+// 0 and 1 use their static buffers with `static_usable` bytes, unless
+// another stream on the descriptor holds it. Null start when a high
+// descriptor's allocation fails.
 Area unbuffered_area(FILE* f, i32 static_usable) {
   int fd = f->_file;
-  if (fd == 0) return {_sibuf, static_usable};
-  if (fd == 1) return {_sobuf, static_usable};
+  if (fd == 0 && !held_by_other(f, _sibuf)) return {_sibuf, static_usable};
+  if (fd == 1 && !held_by_other(f, _sobuf)) return {_sobuf, static_usable};
   if (fd < table_streams) return {_smbuf[fd], small_size};
   auto* p = static_cast<byte*>(_libc_malloc(small_slot));
   if (p) f->_flag |= _IOMYBUF;
@@ -84,6 +86,7 @@ int setvbuf(FILE* f, char* buf, int type, size_t size) {
       a = unbuffered_area(f, static_size);
       break;
     default:
+      errno = EINVAL;
       a = {nullptr, 0};
       break;
   }

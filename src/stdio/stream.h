@@ -1,8 +1,8 @@
 // Stream internals shared by the stream code and the formatting engines.
 //
 // The record and its bits are those of <stdio.h>. A buffer's end is not in
-// the record: for descriptors below 60 it is `_bufendtab[fd]`, for higher
-// descriptors it lives in the end array of the block holding the record.
+// the record: it lives in the end array of the block holding the record,
+// and for descriptors below 60 `_bufendtab[fd]` shows it by descriptor too.
 // The state itself (table, chain, end tables, static buffers) has one home,
 // table.cpp.
 #pragma once
@@ -88,9 +88,12 @@ inline bool exactly(const FILE* f, int mask, int want) {
   return (f->_flag & mask) == want;
 }
 
-// The buffer-end lookup.
+// The buffer-end lookup: each record's own end, never the end by
+// descriptor, which another stream on the same descriptor may have set for
+// its own buffer. The static table's records are found without a walk.
 inline byte* bufend(FILE* f) {
-  return f->_file < table_streams ? _bufendtab[f->_file] : _realbufend(f);
+  if (f >= __iob && f < __iob + table_streams) return __first_link.ends[f - __iob];
+  return _realbufend(f);
 }
 
 // The end guard: after `_ptr` or `_cnt` moved by hand, keep `_cnt` within
@@ -99,6 +102,12 @@ inline void end_guard(FILE* f, byte* end) {
   i32 cnt = f->_cnt < 0 ? 0 : f->_cnt;
   if (end - f->_ptr < cnt) _bufsync(f, end);
 }
+
+// Whether an open stream other than `f` has its buffer in `area`, one of the
+// static buffers that belong to a descriptor: a second stream on that
+// descriptor must not take it too, or each would overwrite the other's
+// bytes.
+bool held_by_other(const FILE* f, const byte* area);
 
 // The write-readiness test: true when `_wrtchk` must run before bytes are
 // stored in the buffer directly.

@@ -26,8 +26,9 @@ FILE* _lastbuf = __iob + _NFILE;
 }
 
 namespace {
-// The end array of the static table's block; its 61st entry is never used.
-unsigned char* cp_bufendtab[_NFILE + 1];
+// The end array of the static table's block, one entry per record, stderr's
+// set like its entry by descriptor; the 61st entry is never used.
+unsigned char* cp_bufendtab[_NFILE + 1] = {nullptr, nullptr, _smbuf[2] + 8};
 }  // namespace
 
 extern "C" {

@@ -15,8 +15,6 @@
 #include "support/types.h"
 #include "syslog/config.h"
 
-extern "C" int _abi_vfork(void) __attribute__((returns_twice));
-
 namespace slog {
 namespace {
 
@@ -135,7 +133,7 @@ void send(int priority, const char* format, __builtin_va_list ap) {
   strbuf data{record_room + 1, total + 1, record};
   if (_putmsg(c->fd, &ctl, &data, 0) != -1 || !(c->options & LOG_CONS)) return;
 
-  int pid = _abi_vfork();
+  pid_t pid = _abi_vfork();
   if (pid < 0) return;
   if (pid == 0) to_console(record + head, total - head);
   if (!(c->options & LOG_NOWAIT)) _waitpid(pid, nullptr, 0);

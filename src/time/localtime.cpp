@@ -10,8 +10,8 @@
 
 namespace amber::dates {
 
-void local_breakdown(struct tm& out, time_t t) {
-  _ltzset(t);
+void local_breakdown(struct tm& out, time_t t, Lookup lookup) {
+  derive(t, lookup);
   // The offsets are added without wrapping: the breakdown is the true
   // local time even at the ends of the 32-bit range.
   offtime(out, t, -static_cast<i64>(_timezone));
@@ -28,7 +28,7 @@ void local_breakdown(struct tm& out, time_t t) {
 
 extern "C" struct tm* localtime(const time_t* clock) {
   struct tm& r = amber::dates::shared_record();
-  amber::dates::local_breakdown(r, *clock);
+  amber::dates::local_breakdown(r, *clock, amber::dates::Lookup::fresh);
   return &r;
 }
 

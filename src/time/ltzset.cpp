@@ -1,23 +1,30 @@
-// _ltzset and tzset: the zone state from TZ, re-read at every call. TZ is
-// unset or empty (UTC), ':' and a zone-file name, or a rule string
-// std offset [dst [offset] [';' or ',' rule]]. The TZ text is never changed.
-#include <limits.h>
+// _ltzset and tzset: the zone state from TZ. TZ is unset or empty (UTC),
+// ':' and a zone-file name, or a rule string std offset [dst [offset]
+// [';' or ',' rule]]. The TZ text is never changed.
+//
+// Every derivation sets the zone state completely, but what does not
+// depend on the time is not worked out again while its inputs stay the
+// same: a rule string is read again only when its text (or the class of
+// one of its bytes) changed, and a zone file is read again only when it
+// changed on disk (tzload). A call from the program reads TZ and checks the
+// file once; the further derivations that mktime makes within the same
+// call take what the first one found, since nothing of the program's runs
+// in between.
 #include <stdlib.h>
+#include <string.h>
 #include <time.h>
 
 #include "support/export.h"
+#include "time/local.h"
 #include "time/names.h"
+#include "time/rule_setting.h"
 #include "time/rule_text.h"
-#include "time/rules.h"
 #include "time/zone_state.h"
+#include "time/zone_walk.h"
 
 namespace amber::dates {
 
 namespace {
-
-long negated(i32 offset) {
-  return static_cast<long>(0u - static_cast<u32>(offset));
-}
 
 void set_utc() {
   set_name(0, "GMT");
@@ -27,115 +34,68 @@ void set_utc() {
   _timezone = 0;
 }
 
-// The zone file just loaded, for time t (0: now). The standard name and
-// offset are those of the first abbreviation and type 0, then of the last
-// standard-time type of the file, then of the last standard-time
-// transition at or before t; the daylight-saving name likewise, and the
-// bounds are the last daylight-saving period that began at or before t.
-// The walk finds those types first, so each name is stored once. The
-// daylight-saving offset is that of the last such period, or, before any,
-// that of the file's last daylight-saving type (the standard offset in a
-// file without one), so that it never stays as an earlier TZ left it.
-void apply_zone_file(const ZoneFile& z, time_t t) {
-  if (t == 0) t = ::time(nullptr);
-  constexpr i32 none = -1;
-  const char* standard_name = z.chars;
-  i32 standard = 0, daylight = none;
-  for (i32 i = 1; i < z.typecnt; ++i) {
-    if (z.types[i].isdst) {
-      daylight = i;
-    } else {
-      standard = i;
-      standard_name = z.chars + z.types[i].abbrind;
-    }
-  }
-  i32 last_dst = none;  // the transition that began the last period
-  for (i32 j = 0; j < z.timecnt && z.times[j] <= t; ++j) {
-    const i32 type = z.type_of[j];
-    if (z.types[type].isdst) {
-      last_dst = j;
-      daylight = type;
-    } else {
-      standard = type;
-      standard_name = z.chars + z.types[type].abbrind;
-    }
-  }
-
-  _timezone = negated(z.types[standard].utoff);
-  _daylight = daylight != none;
-  _altzone = daylight != none ? negated(z.types[daylight].utoff) : _timezone;
-  zone.start_dst = 0;
-  zone.end_dst = 0;
-  if (last_dst != none) {
-    zone.start_dst = z.times[last_dst];
-    zone.end_dst = last_dst + 1 < z.timecnt ? z.times[last_dst + 1] : INT_MAX;
-  }
-  if (!store_name(0, standard_name)) return;
-  if (daylight == none)
-    set_name(1, "   ");
-  else
-    store_name(1, z.chars + z.types[daylight].abbrind);
+// Whether `text` is the rule string read last, read alike.
+bool same_rule_text(const char* text) {
+  const RuleCache& c = zone.rule;
+  if (!c.valid || strcmp(text, c.text) != 0) return false;
+  for (usize i = 0; i < c.distinct; ++i)
+    if (reading_classes(c.bytes[i]) != c.classes[i]) return false;
+  return true;
 }
 
-void apply_rule(const char* p, time_t t) {
-  zone.tz_state = nullptr;
-  i32 seconds;
-  p = getzname(p, 0);
-  if (p) {
-    p = gettime(p, seconds, true);
-    _timezone = seconds;
+// The rule that `text` gives, read again only when it is not the last one.
+const RuleSetting& rule_for(const char* text) {
+  RuleCache& c = zone.rule;
+  if (same_rule_text(text)) return c.rule;
+  c.rule = read_rule(text);
+  // Entries of earlier rules stop matching; should the number wrap, they
+  // are dropped instead.
+  if (++c.days.rule == 0) c.days = RuleDays{1};
+  const usize n = strlen(text);
+  c.valid = n < RuleCache::room;
+  if (c.valid) {
+    memcpy(c.text, text, n + 1);
+    bool seen[256] = {};
+    c.distinct = 0;
+    for (usize i = 0; i < n; ++i) {
+      const unsigned char b = static_cast<unsigned char>(text[i]);
+      if (seen[b]) continue;
+      seen[b] = true;
+      c.bytes[c.distinct] = text[i];
+      c.classes[c.distinct++] = reading_classes(text[i]);
+    }
   }
-  if (!p) {
-    set_name(0, "GMT");
-    set_name(1, "   ");
-    return;
-  }
-  set_name(1, "   ");
-  _altzone = static_cast<long>(static_cast<u32>(_timezone) - 3600u);
-  zone.start_dst = zone.end_dst = 0;
-  _daylight = 0;
-  p = getzname(p, 1);
-  if (!p) {
-    set_name(1, "   ");
-    _altzone = _timezone;
-    return;
-  }
-  zone.start_dst = zone.end_dst = -1;
-  _daylight = 1;
-  if (*p == '\0') return;
-  if (*p != ';' && *p != ',') {
-    p = gettime(p, seconds, true);
-    _altzone = seconds;
-    if (!p || (*p != ';' && *p != ',')) return;
-  }
-  Bounds b;
-  if (*p == ';' ? getdst(p + 1, b) : posixgetdst(p + 1, b, t)) {
-    zone.start_dst = b.start;
-    zone.end_dst = b.end;
-  }
+  return c.rule;
 }
 
 }  // namespace
 
-}  // namespace amber::dates
-
-extern "C" void _ltzset(time_t t) {
-  using namespace amber::dates;
-  const char* tz = getenv("TZ");
+void derive(time_t t, Lookup lookup) {
+  const bool fresh = lookup == Lookup::fresh;
+  if (fresh) zone.tz = getenv("TZ");
+  const char* tz = zone.tz;
   if (!tz || !*tz) {
     set_utc();
     return;
   }
   if (*tz != ':') {
-    apply_rule(tz, t);
+    // Within a call, the rule read at its first derivation still holds.
+    apply_rule(fresh ? rule_for(tz) : zone.rule.rule, zone.rule.days, tz, t);
     return;
   }
-  if (tzload(tz + 1) != 0) {
+  if (fresh || !zone.file_ready) zone.file_ready = tzload(tz + 1) == 0;
+  if (!zone.file_ready) {
     zone.tz_state = nullptr;
     return;
   }
   zone.tz_state = zone.loaded;
   apply_zone_file(*zone.loaded, t);
+}
+
+}  // namespace amber::dates
+
+extern "C" void _ltzset(time_t t) {
+  amber::dates::derive(t, amber::dates::Lookup::fresh);
 }
 
 extern "C" void _tzset(void) { _ltzset(0); }

@@ -73,17 +73,17 @@ bool read_as_daylight(const struct tm& local, time_t t, i64 d) {
 
 bool convert(struct tm& tp, time_t& t) {
   if (!local_seconds(tp, t)) return false;
-  _ltzset(t);
+  derive(t, Lookup::fresh);
   const bool determine = tp.tm_isdst < 0;
   if (!add(t, tp.tm_isdst > 0 ? _altzone : _timezone) || t < 0) return false;
   // A private record: the shared one stays as the caller left it.
   struct tm local;
-  local_breakdown(local, t);
+  local_breakdown(local, t, Lookup::same_call);
   if (determine) {
     const i64 d = i64{_timezone} - _altzone;
     if (read_as_daylight(local, t, d)) {
       if (!add(t, -d)) return false;
-      local_breakdown(local, t);
+      local_breakdown(local, t, Lookup::same_call);
     }
   }
   tp = local;
@@ -98,6 +98,6 @@ bool convert(struct tm& tp, time_t& t) {
 extern "C" time_t mktime(struct tm* tp) {
   time_t t;
   if (amber::dates::convert(*tp, t)) return t;
-  _ltzset(0);
+  amber::dates::derive(0, amber::dates::Lookup::fresh);
   return -1;
 }

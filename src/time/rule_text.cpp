@@ -2,7 +2,6 @@
 #include "time/rule_text.h"
 
 #include "ctype/table.h"
-#include "time/names.h"
 
 namespace amber::dates {
 
@@ -40,11 +39,10 @@ const char* gettime(const char* p, i32& seconds, bool sign) {
   return at;
 }
 
-const char* getzname(const char* p, int slot) {
+const char* getzname(const char* p) {
   if (!continues_name(*p) || *p == ':') return nullptr;
   const char* end = p + 1;
   while (continues_name(*end)) ++end;
-  if (!store_name(slot, p, static_cast<usize>(end - p))) return nullptr;
   return end;
 }
 

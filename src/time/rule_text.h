@@ -4,9 +4,18 @@
 // bytes. Numbers wrap like 32-bit values: there is no range check here.
 #pragma once
 
+#include "ctype/table.h"
 #include "support/types.h"
 
 namespace amber::dates {
+
+// The classes of c that decide how the readers take it: letter,
+// punctuation or digit. Two texts read alike when their bytes and these
+// classes agree.
+inline u8 reading_classes(char c) {
+  using enum ctype::class_bit;
+  return ctype::class_of(static_cast<unsigned char>(c)) & (upper | lower | punct | digit);
+}
 
 // A decimal digit string.
 const char* getdigit(const char* p, u32& value);
@@ -16,8 +25,7 @@ const char* getdigit(const char* p, u32& value);
 // stored when there are no digits at all.
 const char* gettime(const char* p, i32& seconds, bool sign);
 
-// A zone name, stored as zone name `slot`; null when there is none or it
-// cannot be stored.
-const char* getzname(const char* p, int slot);
+// A zone name: the position after it, or null when there is none.
+const char* getzname(const char* p);
 
 }  // namespace amber::dates

@@ -32,12 +32,6 @@ const char* day_number(const char* p, u32& day) {
   return p && day >= 1 && day <= 366 ? p : nullptr;
 }
 
-// A date of the ',' form.
-struct Date {
-  enum Kind { julian, zero_based, weekday } kind;
-  u32 n, month, week, day;
-};
-
 const char* posixsubdst(const char* p, Date& d) {
   if (*p == 'J') {
     d.kind = Date::julian;
@@ -80,43 +74,55 @@ i32 day_of_year(const Date& d, const struct tm& local) {
 
 }  // namespace
 
-bool getdst(const char* p, Bounds& out) {
-  u32 start_day, end_day;
-  i32 start_time = 0, end_time = 0;
-  p = day_number(p, start_day);
-  if (p) p = optional_time(p, start_time);
+bool getdst(const char* p, DayRule& out) {
+  out.start_time = out.end_time = 0;
+  p = day_number(p, out.start_day);
+  if (p) p = optional_time(p, out.start_time);
   if (!p || *p != ',') return false;
-  p = day_number(p + 1, end_day);
-  if (p) p = optional_time(p, end_time);
-  if (!p) return false;
-  out = {bound(start_day - 1, static_cast<u32>(start_time), 0),
-         bound(end_day - 1, static_cast<u32>(end_time), saving())};
-  return true;
+  p = day_number(p + 1, out.end_day);
+  if (p) p = optional_time(p, out.end_time);
+  return p != nullptr;
 }
 
-bool posixgetdst(const char* p, Bounds& out, time_t t) {
-  Date start, end;
-  i32 start_time = 7200, end_time = 7200;
-  p = posixsubdst(p, start);
-  if (p) p = optional_time(p, start_time);
-  if (!p || *p != ',') return false;
-  p = posixsubdst(p + 1, end);
-  if (!p || !optional_time(p, end_time)) return false;
+Bounds evaluate(const DayRule& r) {
+  return {bound(r.start_day - 1, static_cast<u32>(r.start_time), 0),
+          bound(r.end_day - 1, static_cast<u32>(r.end_time), saving())};
+}
 
+bool posixgetdst(const char* p, PosixRule& out) {
+  out.start_time = out.end_time = 7200;
+  p = posixsubdst(p, out.start);
+  if (p) p = optional_time(p, out.start_time);
+  if (!p || *p != ',') return false;
+  p = posixsubdst(p + 1, out.end);
+  return p && optional_time(p, out.end_time);
+}
+
+namespace {
+
+RuleDays::Entry days_in(const PosixRule& r, const struct tm& local, RuleDays& days) {
+  RuleDays::Entry& e = days.entries[static_cast<u32>(local.tm_year) % 256];
+  if (e.year != local.tm_year || e.rule != days.rule)
+    e = {local.tm_year, days.rule, static_cast<i16>(day_of_year(r.start, local)),
+         static_cast<i16>(day_of_year(r.end, local))};
+  return e;
+}
+
+}  // namespace
+
+Bounds evaluate(const PosixRule& r, time_t t, RuleDays& days) {
   // A private breakdown: the shared record belongs to the caller.
   struct tm local;
   offtime(local, t, -static_cast<i64>(_timezone));
-  i32 start_day = day_of_year(start, local), end_day = day_of_year(end, local);
-  if (start_day > end_day) {
+  RuleDays::Entry d = days_in(r, local, days);
+  if (d.start > d.end) {
     // The period spans the turn of the year: take the year of t in
     // daylight-saving time.
     offtime(local, t, -static_cast<i64>(_altzone));
-    start_day = day_of_year(start, local);
-    end_day = day_of_year(end, local);
+    d = days_in(r, local, days);
   }
-  out = {bound(static_cast<u32>(start_day), static_cast<u32>(start_time), 0),
-         bound(static_cast<u32>(end_day), static_cast<u32>(end_time), saving())};
-  return true;
+  return {bound(static_cast<u32>(d.start), static_cast<u32>(r.start_time), 0),
+          bound(static_cast<u32>(d.end), static_cast<u32>(r.end_time), saving())};
 }
 
 }  // namespace amber::dates

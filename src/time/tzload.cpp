@@ -1,23 +1,37 @@
 // Loading a compiled zone file: one open, one read of at most 8192 bytes
 // into a buffer on the stack, one close, then checks and decoding into the
 // zone-file record. Only the first (32-bit) data block is read.
+//
+// The file loaded last is not read again while it is unchanged: the
+// status call on the path (through the same path mapping as the open)
+// must give the device, inode, size and modification and change times it
+// gave just before that file was read. Any write, replacement, removal or
+// change of mode gives the path's file a new change time, which no program
+// can set back, so a matching status means the same contents. The gap is a
+// change stamped with the same time as the status taken before the read,
+// which timestamps of coarse granularity allow; so the status is kept only
+// when the change time lies more than two whole seconds before the clock
+// read just ahead of it, and a file changed more recently is read at every
+// call until it has been quiet that long.
+#include <errno.h>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
+#include "frame/status.h"
 #include "time/zone_state.h"
+#include "time/zone_walk.h"
 
 namespace amber::dates {
 
 namespace {
 
 constexpr char zone_dir[] = "/usr/lib/locale/TZ";
-constexpr usize path_size = 1024;
 constexpr usize read_limit = 8192;
 constexpr usize header_size = 44;  // 32 unread bytes, then three counts
-constexpr i32 max_times = 370, max_types = 256, max_chars = 50;
 constexpr int readable = 4;  // _access mode: read permission
+constexpr time_t quiet_seconds = 2;  // the coarsest timestamp step, FAT's
 static_assert(header_size + 5 * max_times + 6 * max_types + max_chars <=
               read_limit);
 
@@ -42,23 +56,54 @@ template <typename T> T* zeroed(i32 count) {
   return static_cast<T*>(_libc_calloc(static_cast<usize>(count), sizeof(T)));
 }
 
-// Reads the file into buf: the byte count, or -1.
-int read_file(const char* name, u8 (&buf)[read_limit]) {
-  char joined[path_size];
-  const char* path = name;
-  bool check = true;
-  if (name[0] != '/') {
-    const usize n = strlen(name);
-    constexpr usize dir_len = sizeof zone_dir - 1;
-    if (dir_len + n + 1 >= path_size) return -1;
-    memcpy(joined, zone_dir, dir_len);
-    joined[dir_len] = '/';
-    memcpy(joined + dir_len + 1, name, n + 1);
-    path = joined;
-    // A relative name may still leave the directory through "..".
-    check = strchr(name, '.') != nullptr;
+// The path of a zone name, built in `joined` when it is relative, or null
+// when it is too long; `check` says whether the real user's read
+// permission must be tested.
+const char* zone_path(const char* name, char (&joined)[path_size], bool& check) {
+  check = true;
+  if (name[0] == '/') return name;
+  const usize n = strlen(name);
+  constexpr usize dir_len = sizeof zone_dir - 1;
+  if (dir_len + n + 1 >= path_size) return nullptr;
+  memcpy(joined, zone_dir, dir_len);
+  joined[dir_len] = '/';
+  memcpy(joined + dir_len + 1, name, n + 1);
+  // A relative name may still leave the directory through "..".
+  check = strchr(name, '.') != nullptr;
+  return joined;
+}
+
+// The status of the file at path; errno is kept when there is none.
+bool identify(const char* path, FileIdentity& id) {
+  const int saved = errno;
+  struct stat st;
+  if (_stat(path, &st) != 0) {
+    errno = saved;
+    return false;
   }
-  if (check && _access(path, readable) != 0) return -1;
+  id = {st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+  return true;
+}
+
+bool same_time(const timestruc_t& a, const timestruc_t& b) {
+  return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+bool same(const FileIdentity& a, const FileIdentity& b) {
+  return a.dev == b.dev && a.ino == b.ino && a.size == b.size &&
+         same_time(a.mtime, b.mtime) && same_time(a.ctime, b.ctime);
+}
+
+// Whether the file at path is the one loaded last, unchanged.
+bool unchanged(const char* path) {
+  const LoadedFile& f = zone.file;
+  FileIdentity now;
+  return f.valid && strcmp(f.path, path) == 0 && identify(path, now) &&
+         same(now, f.id);
+}
+
+// Reads the file into buf: the byte count, or -1.
+int read_file(const char* path, u8 (&buf)[read_limit]) {
   const int fd = _open(path, O_RDONLY);
   if (fd == -1) return -1;
   const int n = _read(fd, buf, read_limit);
@@ -66,17 +111,8 @@ int read_file(const char* name, u8 (&buf)[read_limit]) {
   return n;
 }
 
-}  // namespace
-
-int tzload(const char* name) {
-  if (!zone.loaded) {
-    zone.loaded = zeroed<ZoneFile>(1);
-    if (!zone.loaded) return -1;
-  }
-  u8 buf[read_limit];
-  const int n = read_file(name, buf);
-  if (n < 0) return -1;
-
+// Checks and decodes the n bytes read into zone.loaded: 0, or -1.
+int decode(const u8* buf, int n) {
   const i32 timecnt = be32(buf + 32), typecnt = be32(buf + 36),
             charcnt = be32(buf + 40);
   if (timecnt < 0 || timecnt > max_times || typecnt < 1 ||
@@ -118,6 +154,42 @@ int tzload(const char* name) {
   for (i32 i = 0; i < typecnt; ++i)
     if (z.types[i].abbrind >= charcnt) return -1;
   return 0;
+}
+
+// Reads and decodes the file at path, remembering its status from just
+// before the read when the file had been quiet long enough.
+int reload(const char* path) {
+  LoadedFile& f = zone.file;
+  f.valid = false;
+  const time_t now = ::time(nullptr);
+  FileIdentity id;
+  const bool known = identify(path, id);
+  u8 buf[read_limit];
+  const int n = read_file(path, buf);
+  if (n < 0 || decode(buf, n) != 0) return -1;
+  build_walk(*zone.loaded);
+  if (known && id.ctime.tv_sec < now - quiet_seconds) {
+    memcpy(f.path, path, strlen(path) + 1);
+    f.id = id;
+    f.valid = true;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int tzload(const char* name) {
+  if (!zone.loaded) {
+    zone.loaded = zeroed<ZoneFile>(1);
+    if (!zone.loaded) return -1;
+  }
+  char joined[path_size];
+  bool check;
+  const char* path = zone_path(name, joined, check);
+  if (!path) return -1;
+  if (check && _access(path, readable) != 0) return -1;
+  if (unchanged(path)) return 0;
+  return reload(path);
 }
 
 }  // namespace amber::dates

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* Every predicate and converter, as a function and as a macro, for EOF and
    every byte value, against the class bytes of the C locale written out as
    ranges. */

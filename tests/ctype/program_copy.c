@@ -2,7 +2,7 @@
    relocation); the macros, the library's functions and the multibyte
    converters must all read that one copy, under both of its names, and a
    write to it takes effect at once. */
-// build-flags: -no-pie
+// build-flags: -fno-builtin -no-pie
 #include <ctype.h>
 #include <stdlib.h>
 

@@ -10,11 +10,12 @@ struct lookup {
 };
 
 int main(void) {
-  static char *vector[] = {"HOME=/u", "EMPTY=", "NOEQUALS", "A=1", "A=2", "=lead", 0};
+  static char *vector[] = {"AB=x", "HOME=/u", "EMPTY=", "NOEQUALS", "A=1", "A=2", "=lead", 0};
   static const struct lookup cases[] = {
       {"HOME", "/u"},      {"HOM", 0},         {"HOMEX", 0},   {"HOME=x", "/u"},
       {"EMPTY", ""},       {"NOEQUALS", 0},    {"A", "1"},     {"B", 0},
-      {"home", 0},         {"", "lead"},
+      {"home", 0},         {"", "lead"},       {"=", "lead"},  {"=x", "lead"},
+      {"AB", "x"},        {"H", 0},           {"HOMEY", 0},   {"A=", "1"},
   };
   unsigned i;
   char **saved = _environ;
@@ -25,7 +26,7 @@ int main(void) {
     CHECK_STR(cases[i].value, r);
   }
   test_case("the result points into the entry");
-  CHECK(getenv("HOME") == vector[0] + 5);
+  CHECK(getenv("HOME") == vector[1] + 5);
 
   test_case("no environment");
   _environ = 0;

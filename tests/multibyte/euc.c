@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* The converters with an EUC code-set description written into the table:
    code set 1 two bytes, code set 2 one byte after SS2, code set 3 two bytes
    after SS3, at most three bytes a character. */

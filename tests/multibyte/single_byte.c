@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* The multibyte converters with the table as loaded: one byte is one
    character, and only the values 0 to 255 have a multibyte form. */
 #include <stdlib.h>

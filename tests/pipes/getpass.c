@@ -1,7 +1,7 @@
 /* getpass on a pseudo-terminal that is the controlling terminal of a child
    session: echo off while reading, at most 8 characters kept of a line that
-   is consumed whole, the terminal restored, an interrupt passed on. */
-// memcheck: skip (valgrind delivers the interrupt before the read starts, and getpass then waits for more input)
+   is consumed whole, the terminal restored, an interrupt passed on to the
+   caller's own action, which is put back as it was. */
 #include "harness.h"
 #include <fcntl.h>
 #include <poll.h>
@@ -25,21 +25,71 @@ static int become_session(int err_fd) {
   return fd;
 }
 
+/* The descriptors below 32 that are open, as bits. */
+static unsigned open_descriptors(void) {
+  unsigned bits = 0;
+  int fd;
+  for (fd = 0; fd < 32; fd++)
+    if (_fcntl(fd, F_GETFD) != -1) bits |= 1u << fd;
+  return bits;
+}
+
 /* Bits of the exit status: 1 wrong result, 2 line not consumed, 4 echo
-   not restored. */
+   not restored, 8 descriptors left open. */
 static int reader(int err_fd, const char *prompt) {
   int fd = become_session(err_fd), failed = 0;
   char *r, line[32];
   FILE *tty;
   struct termios t;
+  unsigned before;
   if (fd < 0) return 64;
   _alarm(10); /* a reader left waiting ends instead of hanging the test */
+  before = open_descriptors();
   r = getpass(prompt);
   if (!r || strcmp(r, "secretpa") != 0) failed |= 1;
+  if (open_descriptors() != before) failed |= 8;
   tty = fopen("/dev/tty", "r");
   if (!tty || !fgets(line, sizeof line, tty) || strcmp(line, "next\n") != 0)
     failed |= 2;
   if (tcgetattr(fd, &t) != 0 || !(t.c_lflag & ECHO)) failed |= 4;
+  return failed;
+}
+
+static int own_tty;
+static volatile int caught, echo_when_caught;
+
+static void own_handler(int sig, siginfo_t *info, void *context) {
+  struct termios t;
+  (void)info;
+  (void)context;
+  if (sig == SIGINT) caught++;
+  echo_when_caught = tcgetattr(own_tty, &t) == 0 && (t.c_lflag & ECHO);
+}
+
+/* With a SIGINT action of the caller's own (a three-argument handler,
+   flags and a mask). Bits of the exit status: 1 wrong result, 2 the
+   caller's handler not run once after the terminal was restored, 4 the
+   action not put back as it was. */
+static int own_action_reader(int err_fd) {
+  struct sigaction act, now;
+  int failed = 0;
+  char *r;
+  if ((own_tty = become_session(err_fd)) < 0) return 64;
+  _alarm(10);
+  memset(&act, 0, sizeof act);
+  act.sa_sigaction = own_handler;
+  act.sa_flags = SA_SIGINFO | SA_RESTART;
+  sigemptyset(&act.sa_mask);
+  sigaddset(&act.sa_mask, SIGQUIT);
+  sigaddset(&act.sa_mask, SIGUSR1);
+  if (sigaction(SIGINT, &act, NULL) != 0) return 65;
+  r = getpass("Own: ");
+  if (!r || r[0] != 0) failed |= 1;
+  if (caught != 1 || !echo_when_caught) failed |= 2;
+  if (sigaction(SIGINT, NULL, &now) != 0 || now.sa_sigaction != own_handler ||
+      now.sa_flags != act.sa_flags ||
+      memcmp(&now.sa_mask, &act.sa_mask, sizeof act.sa_mask) != 0)
+    failed |= 4;
   return failed;
 }
 
@@ -117,6 +167,18 @@ int main(void) {
   CHECK_INT(SIGINT, WTERMSIG(status));
   CHECK_INT(0, tcgetattr(slave, &t));
   CHECK(t.c_lflag & ECHO);
+  _close(err[0]);
+
+  test_case("the caller's own action is put back, then takes the interrupt");
+  CHECK_INT(0, _pipe(err));
+  pid = _fork();
+  if (pid == 0) _exit(own_action_reader(err[1]));
+  _close(err[1]);
+  CHECK(await(err[0], "Own: "));
+  CHECK_INT(1, _write(master, "\003", 1));
+  CHECK_INT(pid, _waitpid(pid, &status, 0));
+  CHECK(WIFEXITED(status));
+  CHECK_INT(0, WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status));
   _close(err[0]);
 
   test_case("without a controlling terminal");

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* A real stream that carries both the reading and the writing bit (an
    update stream that read straight after writing, which sets the reading
    bit and keeps the writing one) is still a stream to the formatted-output

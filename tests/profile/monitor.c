@@ -8,6 +8,7 @@
 #include <mon.h>
 #include <stdlib.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include "../stdio/child.h"
 

@@ -88,9 +88,11 @@ static void descriptor_256(void) {
   for (i = 3; i < 60; i++) free_before += __iob[i]._flag == 0;
   open_gives = 256;
   close_calls = 0;
+  errno = 0;
   f = fopen("data", "r");
   open_gives = -1;
   CHECK(f == NULL);
+  CHECK_INT(EMFILE, errno);
   CHECK_INT(1, close_calls);
   CHECK_INT(256, closed[0]);
   for (i = 3; i < 60; i++) free_before -= __iob[i]._flag == 0;

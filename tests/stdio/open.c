@@ -42,9 +42,11 @@ static void modes(void) {
     test_case(cases[i].mode[0] ? cases[i].mode : "(empty)");
     make_file("modes", "text");
     before = free_records();
+    errno = 0;
     f = fopen("modes", cases[i].mode);
     if (!cases[i].flag) {
       CHECK(f == NULL);
+      CHECK_INT(EINVAL, errno);
       CHECK_INT(before, free_records());
       continue;
     }
@@ -153,9 +155,15 @@ static void fdopen_cases(void) {
   __iob[3]._flag = 0;
   CHECK(fdopen(fd, "rb+") != NULL && __iob[3]._flag == _IORW);
   __iob[3]._flag = 0;
+  errno = 0;
   CHECK(fdopen(fd, "q") == NULL);
+  CHECK_INT(EINVAL, errno);
+  errno = 0;
   CHECK(fdopen(256, "r") == NULL);
+  CHECK_INT(EMFILE, errno);
+  errno = 0;
   CHECK(fdopen(-1, "r") == NULL);
+  CHECK_INT(EBADF, errno);
   CHECK_INT(57, free_records());
   _close(fd);
 }
@@ -173,7 +181,9 @@ static void reopen(void) {
   CHECK(_realfopen == fopen);
   CHECK(_realfreopen == freopen);
   test_case("freopen with a bad mode");
+  errno = 0;
   CHECK(freopen("in", "z", stdin) == NULL);
+  CHECK_INT(EINVAL, errno);
   CHECK_INT(0, stdin->_flag);
 }
 

@@ -115,6 +115,51 @@ static void seek_and_tell(void) {
   fclose(f);
 }
 
+/* A seek the descriptor refuses leaves the stream where it was: the unread
+   input, bytes pushed back included, is still read next, and the position
+   has not moved. */
+static void refused_seek(void) {
+  static const struct {
+    const char *name;
+    int unbuffered;
+    long offset;
+    int origin;
+  } cases[] = {
+      {"a negative offset, buffered", 0, -100, SEEK_SET},
+      {"a negative offset, unbuffered", 1, -100, SEEK_SET},
+      {"back before the start from SEEK_CUR", 0, -50, SEEK_CUR},
+      {"an unknown origin", 0, 0, 7},
+  };
+  unsigned i;
+  for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+    FILE *f = with_text("r");
+    test_case(cases[i].name);
+    if (cases[i].unbuffered) setbuf(f, 0);
+    CHECK_INT('0', getc(f));
+    CHECK_INT('1', getc(f));
+    CHECK_INT('1', ungetc('1', f));
+    CHECK_INT(-1, fseek(f, cases[i].offset, cases[i].origin));
+    CHECK_INT(1, ftell(f));
+    CHECK_INT('1', getc(f));
+    CHECK_INT('2', getc(f));
+    fclose(f);
+  }
+  test_case("fseek on a pipe");
+  {
+    int fds[2];
+    FILE *f;
+    CHECK_INT(0, _pipe(fds));
+    CHECK_INT(5, _write(fds[1], "hello", 5));
+    f = fdopen(fds[0], "r");
+    CHECK_INT('h', getc(f));
+    CHECK_INT(-1, fseek(f, 0, SEEK_CUR));
+    CHECK_INT('e', getc(f));
+    CHECK_INT('l', getc(f));
+    fclose(f);
+    _close(fds[1]);
+  }
+}
+
 static void rewinding(void) {
   FILE *f = with_text("r");
   test_case("rewind clears error and end of file");
@@ -165,6 +210,7 @@ int main(void) {
   pushed_back_position();
   give_back();
   seek_and_tell();
+  refused_seek();
   rewinding();
   failures();
   return test_end();

@@ -1,6 +1,7 @@
 /* setbuf and setvbuf: which buffer and mode a stream gets, and what
    happens to a buffer the library owned. */
 #include "harness.h"
+#include <errno.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <fcntl.h>
@@ -78,7 +79,9 @@ static void replacing(void) {
   test_case("setvbuf with a bad type");
   f = fopen("s", "w");
   CHECK_INT(0, setvbuf(f, NULL, _IOLBF, 0));
+  errno = 0;
   CHECK_INT(-1, setvbuf(f, NULL, 99, 0));
+  CHECK_INT(EINVAL, errno);
   CHECK_INT(0, f->_flag & (_IOLBF | _IONBF));
   CHECK(f->_base != NULL);
   CHECK_INT(3, fwrite("abc", 1, 3, f));

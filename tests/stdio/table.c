@@ -49,6 +49,7 @@ static void initial(void) {
   CHECK_INT(2, stderr->_file);
   CHECK(stderr->_base == _smbuf[2] && stderr->_ptr == _smbuf[2]);
   CHECK(_bufendtab[2] == _smbuf[2] + 8);
+  CHECK(_realbufend(stderr) == _smbuf[2] + 8);
   CHECK(_bufendtab[0] == NULL && _bufendtab[1] == NULL);
   for (i = 3; i < 60; i++)
     free_ok &= __iob[i]._flag == 0 && __iob[i]._base == NULL;
@@ -92,6 +93,8 @@ int main(void) {
   CHECK(_findbuf(stdout) == _sobuf + 4 + 1024);
   CHECK(stdout->_base == _sobuf + 4 && stdout->_ptr == _sobuf + 4);
   CHECK(_bufendtab[1] == _sobuf + 1028);
-  CHECK(_realbufend(stdout) == NULL);
+  /* The record keeps its own end as well, so that another stream on the
+     descriptor cannot change it. */
+  CHECK(_realbufend(stdout) == _sobuf + 1028);
   return test_end();
 }

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* The library's block and string routines, in the form this processor
    selects, against plain byte loops at every size and alignment. */
 #include <string.h>

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* Every routine that reads ahead (words or blocks) on strings and areas
    that end at the last byte before an inaccessible page: a read beyond the
    arguments would fault. Each length and start alignment up to 70 bytes is

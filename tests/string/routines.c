@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin -Wno-stringop-truncation
 /* Results of the string and memory routines, case by case, including the
    edges of their definitions: exact -1/0/+1 comparisons of unsigned bytes,
    counts, terminators and the bytes left alone. */

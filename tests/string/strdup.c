@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* strdup copies through the allocator hook and reports its failure. */
 #include <stdlib.h>
 #include <string.h>

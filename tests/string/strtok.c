@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* Tokens with one saved position, separator sets that change, strings of
    separators only, and the null start with nothing saved. */
 #include <string.h>

@@ -1,3 +1,4 @@
+// build-flags: -fno-builtin
 /* The word-and-tail forms (used without SSE2) against plain byte loops, and
    their reads at a page end. */
 // build-sources: word_forms_shim.cpp

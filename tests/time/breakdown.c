@@ -4,6 +4,7 @@
 // build-flags: -fno-builtin
 #include "harness.h"
 #include <limits.h>
+#include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <time.h>
@@ -48,6 +49,52 @@ static void gmtime_table(void) {
     CHECK(r == gmtime(&t)); /* one shared record */
   }
   test_case(NULL);
+}
+
+/* Every day of the 32-bit range against a calendar counted a day at a
+   time, at the first and the last second of the day. */
+static void calendar_walk(void) {
+  static const int len[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  int year = 1901, mon = 11, mday = 14, wday = 6, yday = 347, bad = 0;
+  long day;
+  for (day = -24855; day <= 24854; day++) {
+    int leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    long secs[2];
+    int k;
+    secs[0] = day * 86400;
+    secs[1] = day * 86400 + 86399;
+    for (k = 0; k < 2; k++) {
+      time_t t = secs[k];
+      struct tm *r = gmtime(&t);
+      if ((r->tm_year != year - 1900 || r->tm_mon != mon || r->tm_mday != mday ||
+           r->tm_wday != wday || r->tm_yday != yday || r->tm_hour != 23 * k ||
+           r->tm_min != 59 * k || r->tm_sec != 59 * k) &&
+          bad++ < 5) {
+        static char label[32];
+        sprintf(label, "%04d-%02d-%02d", year, mon + 1, mday);
+        test_case(label);
+        CHECK_INT(year - 1900, r->tm_year);
+        CHECK_INT(mon, r->tm_mon);
+        CHECK_INT(mday, r->tm_mday);
+        CHECK_INT(wday, r->tm_wday);
+        CHECK_INT(yday, r->tm_yday);
+        CHECK_INT(23 * k, r->tm_hour);
+        CHECK_INT(59 * k, r->tm_sec);
+        test_case(NULL);
+      }
+    }
+    wday = (wday + 1) % 7;
+    yday++;
+    if (++mday > len[mon] + (mon == 1 && leap)) {
+      mday = 1;
+      if (++mon == 12) {
+        mon = 0;
+        year++;
+        yday = 0;
+      }
+    }
+  }
+  CHECK_INT(0, bad);
 }
 
 static void asctime_table(void) {
@@ -232,6 +279,7 @@ static void shared_record_kept(void) {
 int main(void) {
   _putenv("TZ=");
   gmtime_table();
+  calendar_walk();
   asctime_table();
   difftime_cases();
   round_trips();

@@ -327,6 +327,29 @@ static void daylight_offset_own(void) {
   test_case(NULL);
 }
 
+/* Transition times out of order, as a damaged file may have them: the walk
+   stops at the first transition after the time, wherever later ones lie. */
+static void unsorted(void) {
+  static const long times[] = {1000, 500, 2000};
+  static const unsigned char idx[] = {1, 0, 1};
+  static const struct zone_type types[] = {{3600, 0, 0}, {7200, 0, 4}, {10800, 0, 8}};
+  static const struct {
+    long t;
+    const char *name;
+  } cases[] = {{700, "CCC"}, {999, "CCC"}, {1000, "AAA"}, {1500, "AAA"}, {3000, "BBB"}};
+  unsigned i;
+  zone_build(&image, 3, 3, 12, times, idx, 3, types, 3, "AAA\0BBB\0CCC", 12);
+  install("Unsorted", image.bytes, image.len);
+  set_tz(":Test/Unsorted");
+  for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
+    time_t t = cases[i].t;
+    test_case(cases[i].name);
+    localtime(&t);
+    CHECK_STR(cases[i].name, _tzname[0]);
+  }
+  test_case(NULL);
+}
+
 /* Every truncation and many corruptions of a real-sized file: the loader's
    checks hold and the conversions never crash. */
 static void damaged(void) {
@@ -386,6 +409,7 @@ int main(void) {
   zone_mktime(":Test/NewYork");
   edges(":America/New_York"); /* the machine's file, through the mapping */
   zone_mktime(":America/New_York");
+  unsorted();
   damaged();
   return test_end();
 }
