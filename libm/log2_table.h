@@ -80,9 +80,6 @@ constexpr bool dominates(int i, long double a1) {
   return e.hi == 0 || (e.hi < 0 ? -e.hi : e.hi) >= a1 * r;
 }
 
-}  // namespace m::log2t
-
-namespace m::log2t {
 
 // log2(e) = a1 + a2 with a1 = 369/256 of 9 bits, so r * a1 is exact for the
 // r of the table's reduction (55 bits at most); a2 to 2^-73.
@@ -103,7 +100,8 @@ static_assert([] {
 }());
 
 // log2(1 + r) - r log2(e) = r^2 (c[0] + r c[1] + ... + r^7 c[7]) with
-// c[k] = (-1)^(k+1) log2(e) / (k + 2); for |r| < 2^-8 the next term is below
+// c[k] = (-1)^(k+1) log2(e) / (k + 2), c[0] in `first` and the others in
+// `rest`; for |r| < 2^-8 the next term is below
 // 2^-72 of the sum. Past the first, the terms are below 2^-16 of it, and
 // doubles hold their coefficients closely enough.
 struct Series {

@@ -2,9 +2,9 @@
 //
 // |x| = 2^e m with m in [1, 2); log2(m) comes from a table and a short
 // series (log2_table.h) in a little more than extended precision, y*e is
-// exact in extended, and y*log2(m) is formed as a sum of exact partial
-// products, so the exponent n + f (n an integer, |f| <= 1/2) carries the
-// full precision of log2(m) however large the result.
+// exact in extended, and y*log2(m) is formed as an exact product and a
+// small rounded one, so the exponent n + f (n an integer, |f| <= 1/2)
+// carries the full precision of log2(m) however large the result.
 #include "exp_core.h"
 #include "log2_table.h"
 #include "powers.h"
@@ -53,8 +53,8 @@ Log2 log2_significand(long double m, unsigned index) {
   long double r2 = r * r, r4 = r2 * r2;
   long double tail = ((d[0] + r * d[1]) + r2 * (d[2] + r * d[3])) + r4 * ((d[4] + r * d[5]) + r2 * d[6]);
   long double rest = (e1 + t.lo) + (r * log2t::a2 + r2 * (c.first + r * tail));
-  // The leading 11 bits of sum (Veltkamp's split), the rest moved down.
-  // sum * (2^53 + 1) rounded once, from a double constant.
+  // The leading 11 bits of sum (Veltkamp's split, sum * (2^53 + 1) rounded
+  // once from a double constant), the rest moved down.
   long double scaled = sum * 0x1p53 + sum;
   long double s = scaled - (scaled - sum);
   return {t.whole, s, (sum - s) + rest};

@@ -57,9 +57,8 @@ extern "C" double fmod(double x, double y) {
   hx &= magnitude;
   hy &= magnitude;
   if (__builtin_expect(hx < exponent_all && hy < exponent_all && (hy | ly) != 0, true))
-    return x87::remainder_exact(x, y);
+    return x87::remainder_trunc(x, y);
   if (is_nan(x) || is_nan(y)) return x + y;
   if (y == 0 || is_inf(x)) return domain_error(nan());
-  if (is_inf(y)) return x;
-  return static_cast<double>(x87::remainder_trunc(x, y));
+  return x;  // y is infinite
 }
