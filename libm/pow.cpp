@@ -5,7 +5,7 @@
 // exact in extended, and y*log2(m) is formed as an exact product and a
 // small rounded one, so the exponent n + f (n an integer, |f| <= 1/2)
 // carries the full precision of log2(m) however large the result.
-#include "exp_core.h"
+#include "exp2_table.h"
 #include "log2_table.h"
 #include "powers.h"
 #include "status.h"
@@ -87,9 +87,7 @@ long double power(u64 b, double y) {
   // keeps its bits below those of the exponent's integer part.
   long double na = x87::round(a), np = x87::round(p);
   long double f = ((a - na) + (p - np)) + y * l.rest;
-  long double nf = x87::round(f);
-  f -= nf;
-  return exp2_ext(f) * pow2(x87::to_int(na + np + nf));
+  return exp2t::exp2(na + np, f);
 }
 
 }  // namespace
