@@ -3,8 +3,9 @@
 // |x| = 2^e m with m in [1, 2); log2(m) comes from a table and a short
 // series (log2_table.h) in a little more than extended precision, y*e is
 // exact in extended, and y*log2(m) is formed as an exact product and a
-// small rounded one, so the exponent n + f (n an integer, |f| <= 1/2)
-// carries the full precision of log2(m) however large the result.
+// small rounded one, so the exponent n + f (n an integer, f small) carries
+// the full precision of log2(m) however large the result; 2^(n + f) comes
+// from a table of 2^(j/64) (exp2_table.h).
 #include "exp2_table.h"
 #include "log2_table.h"
 #include "powers.h"

@@ -110,6 +110,10 @@ static const struct {
     {"pow: near the overflow threshold", 0, pow, 10, 308.25, 0x1.fa788589d81d3p+1023, 0},
     {"pow: below the least subnormal by a half", 0, pow, 0.5, 1075, 0, ERANGE},
     {"pow: rounding up to the least subnormal", 0, pow, 0.5, 1074.5, 0x0.0000000000001p-1022, ERANGE},
+    /* The exponent at the edge of an entry of 2^(j/64): f = (j + 1/2)/64. */
+    {"pow(2, 100.5/64)", 0, pow, 2, 1.5703125, 0x1.7c1ed0130c132p+1, 0},
+    {"pow(2, -1074 + 1/128)", 0, pow, 2, -1073.9921875, 0x0.0000000000001p-1022, ERANGE},
+    {"pow(0.5, -1024 + 1/128): finite", 0, pow, 0.5, -1023.9921875, 0x1.fd3c22b8f71f1p+1023, 0},
     {"pow: tiny y", 0, pow, 3, 1e-300, 0x1.0000000000000p+0, 0},
     {"pow: y far beyond the range, x above 1", 0, pow, 0x1.0000000000001p+0, 1e300, INF, ERANGE},
     {"pow: y far beyond the range, x below 1", 0, pow, 0.999, 1e300, 0, ERANGE},
