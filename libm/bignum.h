@@ -107,6 +107,18 @@ template <int N> constexpr Fixed<N> log_ratio(u32 n) {
 
 template <int N> constexpr Fixed<N> ln2() { return log_ratio<N>(3); }
 
+// ln(a / b) for b <= a < 2b: 2 atanh(t) with t = (a - b) / (a + b), summed
+// as 2 sum t^(2k+1) / (2k+1); (a + b)^2 must fit 32 bits.
+template <int N> constexpr Fixed<N> log_fraction(u32 a, u32 b) {
+  u32 p = a - b, q = a + b;
+  Fixed<N> power = div_small(integer<N>(p), q), sum;
+  for (u32 k = 0; !is_zero(power); ++k) {
+    sum = add(sum, div_small(power, 2 * k + 1));
+    power = div_small(mul_small(power, p * p), q * q);
+  }
+  return mul_small(sum, 2);
+}
+
 // ln 10 = 3 ln 2 + ln(5/4).
 template <int N> constexpr Fixed<N> ln10() {
   return add(mul_small(ln2<N>(), 3), log_ratio<N>(9));

@@ -1,5 +1,5 @@
-// e^x and e^x - 1 in extended precision, shared by exp, pow and the
-// hyperbolic functions. x is reduced by n ln 2 (ln 2 in a 32-bit and a
+// e^x and e^x - 1 in extended precision, shared by exp and the hyperbolic
+// functions. x is reduced by n ln 2 (ln 2 in a 32-bit and a
 // 64-bit part, so x - n*ln2_hi is exact), e^r - 1 comes from its series
 // and 2^n from the table of powers. The extended exponent range
 // holds every result of a double argument, so nothing overflows before the
@@ -19,9 +19,6 @@ inline long double exp_ext(long double x) {
   long double r = (x - n * k::ln2_hi) - n * k::ln2_lo;
   return (series::expm1(r) + 1) * pow2(x87::to_int(n));
 }
-
-// 2^f for |f| <= 0.5 (and the rounding of its computation).
-inline long double exp2_ext(long double f) { return series::expm1(f * k::ln2) + 1; }
 
 // e^x - 1, accurate near 0: the series directly while |x| <= 0.35; beyond,
 // e^x - 1 loses less than two bits of e^x's 64.

@@ -5,10 +5,8 @@
 
 using namespace m;
 
-extern "C" double atan(double x) {
-  if (is_nan(x)) return x;
-  return x87::narrow(x87::atan2(x, 1.0L));
-}
+// A NaN passes through fpatan as itself (quieted, as by any x87 load).
+extern "C" double atan(double x) { return x87::narrow(x87::atan2(x, 1.0L)); }
 
 extern "C" double atan2(double y, double x) {
   if (is_nan(x) || is_nan(y)) return x + y;

@@ -1,10 +1,13 @@
 // pow: 2^(y log2 x) in extended precision.
 //
-// |x| = 2^e m with m in [sqrt(1/2), sqrt(2)); y*e is exact in extended, and
-// y*log2(m) is formed as a sum of exact partial products, so the exponent
-// n + f (n an integer, |f| <= 1/2) carries the full precision of log2(m)
-// however large the result.
-#include "exp_core.h"
+// |x| = 2^e m with m in [1, 2); log2(m) comes from a table and a short
+// series (log2_table.h) in a little more than extended precision, y*e is
+// exact in extended, and y*log2(m) is formed as an exact product and a
+// small rounded one, so the exponent n + f (n an integer, f small) carries
+// the full precision of log2(m) however large the result; 2^(n + f) comes
+// from a table of 2^(j/64) (exp2_table.h).
+#include "exp2_table.h"
+#include "log2_table.h"
 #include "powers.h"
 #include "status.h"
 #include "x87.h"
@@ -28,57 +31,64 @@ Parity parity(double y) {
   return (bits(y) >> (52 - e)) & 1 ? Parity::odd : Parity::even;
 }
 
-// Splits v (at most 64 significant bits) into a high part of 32 bits and
-// the rest, so products of two such parts are exact.
-void split(long double v, long double& hi, long double& lo) {
-  constexpr long double factor = 4294967297.0L;  // 2^32 + 1
-  long double t = v * factor;
-  hi = t - (t - v);
-  lo = v - hi;
+// log2 of the significand m in [1, 2) selected by `index`, as
+// whole + s + rest with s of 11 bits, so that y * s is exact: s + rest
+// carries about 2^-72 of its own magnitude, and when whole is 0 and m is
+// near 1 or 2, of log2(1 + r) itself.
+struct Log2 {
+  int whole;
+  long double s, rest;
+};
+
+Log2 log2_significand(long double m, unsigned index) {
+  const log2t::Entry& t = log2t::table.e[index];
+  const auto& c = log2t::series;
+  long double r = m * t.inv - 1;     // exact
+  long double main = r * log2t::a1;  // exact
+  // sum + e1 = t.hi + main exactly, as |t.hi| >= |main| or t.hi = 0.
+  long double sum = t.hi + main;
+  long double e1 = main - (sum - t.hi);
+  // The series summed by Estrin's scheme: the time is bound by the chain
+  // of dependent operations.
+  const double* d = c.rest;
+  long double r2 = r * r, r4 = r2 * r2;
+  long double tail = ((d[0] + r * d[1]) + r2 * (d[2] + r * d[3])) + r4 * ((d[4] + r * d[5]) + r2 * d[6]);
+  long double rest = (e1 + t.lo) + (r * log2t::a2 + r2 * (c.first + r * tail));
+  // The leading 11 bits of sum (Veltkamp's split, sum * (2^53 + 1) rounded
+  // once from a double constant), the rest moved down.
+  long double scaled = sum * 0x1p53 + sum;
+  long double s = scaled - (scaled - sum);
+  return {t.whole, s, (sum - s) + rest};
 }
 
-// 2^(y log2 ax) for finite ax > 0 and finite y, as a long double: exact
-// enough for rounding to double, infinity or 0 far beyond its range.
-long double power(double ax, double y) {
-  int e = exponent_field(ax);
-  u64 b = bits(ax);
+// 2^(y log2 ax) for the bits b of a finite ax > 0 and finite y, as a
+// long double: exact enough for rounding to double, infinity or 0 far
+// beyond its range.
+long double power(u64 b, double y) {
+  int e = static_cast<int>(b >> 52);
   if (e == 0) {  // subnormal: normalise
     int shift = __builtin_clzll(b) - 11;
     b <<= shift;
     e = 1 - shift;
   }
-  // m in [1, 2), then moved to [sqrt(1/2), sqrt(2)).
   long double mant = from_bits((b & 0x000fffffffffffffull) | 0x3ff0000000000000ull);
-  int ex = e - 1023;
-  if (mant > 1.41421356237309504880L) {
-    mant /= 2;  // exact
-    ++ex;
-  }
-  long double t = mant - 1;
-  long double l = t < 0.29L && t > -0.29L ? x87::yl2xp1(1.0L, t) : x87::yl2x(1.0L, mant);
-  // y * ex is exact. y * l, rounded, is off by 2^-64 of itself: enough
-  // while it is small; beyond, it is formed as a sum of exact products.
-  long double whole = static_cast<long double>(y) * ex;
-  long double p = y * l, n, f;
-  constexpr long double small = 64;
-  if (p < small && p > -small) {
-    n = x87::round(whole + p);
-    f = (whole - n) + p;
-  } else {
-    long double yh, yl, lh, ll;
-    split(y, yh, yl);
-    split(l, lh, ll);
-    long double p1 = yh * lh;
-    n = x87::round(whole + p1);
-    f = ((whole - n) + p1) + (yh * ll + yl * lh + yl * ll);
-  }
-  // Far past the double range the exponent alone decides (and f could lie
-  // outside the range of the series).
+  Log2 l = log2_significand(mant, static_cast<unsigned>(b >> (52 - log2t::index_bits)) &
+                                      (log2t::size - 1));
+  // y (e - 1023 + whole) and y s are exact; y rest, below 2^-10 of
+  // y s, is rounded.
+  long double a = static_cast<long double>(y) * (e - 1023 + l.whole);
+  long double p = y * l.s;
+  // Far past the double range the exponent alone decides (and the parts
+  // below could leave the range of x87::round).
   constexpr long double beyond = 2200;
-  if (n > beyond) return __builtin_infl();
-  if (n < -beyond) return 0;
-  // |f| exceeds 1/2 by the small cross products at most (below 2^-20).
-  return exp2_ext(f) * pow2(x87::to_int(n));
+  long double estimate = a + p;
+  if (estimate > beyond) return __builtin_infl();
+  if (estimate < -beyond) return 0;
+  // The integer parts of a and p are taken off separately, so the fraction
+  // keeps its bits below those of the exponent's integer part.
+  long double na = x87::round(a), np = x87::round(p);
+  long double f = ((a - na) + (p - np)) + y * l.rest;
+  return exp2t::exp2(na + np, f);
 }
 
 }  // namespace
@@ -108,6 +118,7 @@ extern "C" double pow(double x, double y) {
     double mag = y > 0 ? __builtin_inf() : 0.0;
     return odd_sign ? -mag : mag;
   }
-  long double v = power(ax, y);
+  // The bits of |x| are taken from x's, not from a stored fabs(x).
+  long double v = power(bits(x) & ~(u64{1} << 63), y);
   return finish(odd_sign ? -v : v);
 }

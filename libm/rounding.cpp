@@ -28,7 +28,9 @@ double truncated(double x, bool& had_fraction) {
 
 }  // namespace
 
-extern "C" double fabs(double x) { return from_bits(bits(x) & ~sign_bit); }
+// On the x87 stack: a double rebuilt from integer stores would wait for
+// them to reach memory before it could be loaded.
+extern "C" double fabs(double x) { return __builtin_fabs(x); }
 
 extern "C" double floor(double x) {
   bool fraction;
@@ -42,10 +44,21 @@ extern "C" double ceil(double x) {
   return fraction && x > 0 ? t + 1 : t;
 }
 
-// x - n*y with n = trunc(x/y), the sign of x; EDOM for y = 0.
+// x - n*y with n = trunc(x/y), the sign of x; EDOM for y = 0. Finite
+// arguments with y != 0 are told apart on the integer bits alone, and the
+// exact remainder, a double already, is returned as it stands.
 extern "C" double fmod(double x, double y) {
+  // The high words straight from the arguments' memory.
+  amber::u32 hx, hy, ly;
+  __builtin_memcpy(&hx, reinterpret_cast<const char*>(&x) + 4, 4);
+  __builtin_memcpy(&hy, reinterpret_cast<const char*>(&y) + 4, 4);
+  __builtin_memcpy(&ly, &y, 4);
+  constexpr amber::u32 magnitude = 0x7fffffff, exponent_all = 0x7ff00000;
+  hx &= magnitude;
+  hy &= magnitude;
+  if (__builtin_expect(hx < exponent_all && hy < exponent_all && (hy | ly) != 0, true))
+    return x87::remainder_trunc(x, y);
   if (is_nan(x) || is_nan(y)) return x + y;
   if (y == 0 || is_inf(x)) return domain_error(nan());
-  if (is_inf(y)) return x;
-  return static_cast<double>(x87::remainder_trunc(x, y));
+  return x;  // y is infinite
 }

@@ -34,6 +34,17 @@ inline constexpr auto cos_c = inverse_factorials<10>(0, 2, true);
 // rounding of the reduction): the next term is below 2^-68 of the result.
 inline constexpr auto exp_c = inverse_factorials<14>(2, 1, false);
 
+// From r^6/6! on, the terms of e^r - 1 are below 2^-13 of the sum and need
+// only a double's 53 bits of their coefficients; doubles load faster.
+inline constexpr int exp_extended = 4;
+inline constexpr auto exp_tail = [] {
+  struct {
+    double c[14 - exp_extended];
+  } t{};
+  for (int k = exp_extended; k < 14; ++k) t.c[k - exp_extended] = static_cast<double>(exp_c.c[k]);
+  return t;
+}();
+
 static_assert(sin_c.c[1] == -1.0L / 6 && cos_c.c[2] == 1.0L / 24 && exp_c.c[3] == 1.0L / 120);
 
 // The polynomials in z = r^2 are summed in pieces that do not wait on each
@@ -57,11 +68,12 @@ inline long double cos(long double r) {
 
 inline long double expm1(long double r) {
   const auto& c = exp_c.c;
+  const auto& d = exp_tail.c;  // d[k] = c[k + 4]
   long double r2 = r * r, r4 = r2 * r2, r8 = r4 * r4;
   long double p01 = (c[0] + r * c[1]) + r2 * (c[2] + r * c[3]);
-  long double p23 = (c[4] + r * c[5]) + r2 * (c[6] + r * c[7]);
-  long double p45 = (c[8] + r * c[9]) + r2 * (c[10] + r * c[11]);
-  long double p6 = c[12] + r * c[13];
+  long double p23 = (d[0] + r * d[1]) + r2 * (d[2] + r * d[3]);
+  long double p45 = (d[4] + r * d[5]) + r2 * (d[6] + r * d[7]);
+  long double p6 = d[8] + r * d[9];
   long double q = (p01 + r4 * p23) + r8 * (p45 + r4 * p6);
   return r + r2 * q;
 }

@@ -43,14 +43,16 @@ inline int to_int(ld n) {
 }
 inline ld sqrt(ld x) { asm("fsqrt" : "+t"(x)); return x; }
 
-// The partial remainder x - n*y (n the truncated quotient), exact; repeated
-// until the status word says the reduction is complete.
-inline ld remainder_trunc(ld x, ld y) {
+// The remainder x - n*y (n the truncated quotient) of doubles, exact and
+// a double itself: fprem repeated until the status word says the
+// reduction is complete, the result left in st(0) with no rounding store.
+inline double remainder_trunc(double x, double y) {
+  double r;
   amber::u16 status;
-  do {
-    asm("fprem\n\tfnstsw %w1" : "+t"(x), "=a"(status) : "u"(y));
-  } while (status & 0x400);
-  return x;
+  asm("1:\n\tfprem\n\tfnstsw %w1\n\ttestw $0x400, %w1\n\tjnz 1b"
+      : "=t"(r), "=&a"(status)
+      : "0"(x), "u"(y));
+  return r;
 }
 
 // The square root of a double rounded once, to double: the precision

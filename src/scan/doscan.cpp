@@ -15,13 +15,21 @@ bool is_space(int c) { return amber::ctype::class_of(c) & amber::ctype::space; }
 // Input white space; false when it ran up to end of input. Runs in the
 // buffer are passed over at once; the slow get refills it.
 template <class Source> [[gnu::always_inline]] inline bool skip_more_space(Source& in) {
+  if constexpr (Source::is_text) {
+    // A string ends at its zero byte, which is no space.
+    const byte* p = in.bytes();
+    int k = 0;
+    while (is_space(p[k])) ++k;
+    in.take(k);
+    return p[k] != 0;
+  }
   for (;;) {
     const byte* p = in.bytes();
     const int n = in.available();
     int k = 0;
     while (k < n && is_space(p[k])) ++k;
     in.take(k);
-    if (k < n) return Source::is_text ? p[k] != 0 : true;
+    if (k < n) return true;
     int c = in.get();
     if (c == EOF || !is_space(c)) return in.unget(c) != EOF;
   }

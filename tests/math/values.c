@@ -55,6 +55,7 @@ static const struct {
     {"acos(-1)", acos, 0, -1, 0, 0x1.921fb54442d18p+1, 0},
     {"atan(1)", atan, 0, 1, 0, 0x1.921fb54442d18p-1, 0},
     {"atan(-inf)", atan, 0, -INF, 0, -0x1.921fb54442d18p+0, 0},
+    {"atan(nan)", atan, 0, NAN_, 0, NAN_, 0},
     {"asin(1)", asin, 0, 1, 0, 0x1.921fb54442d18p+0, 0},
     {"asin(2)", asin, 0, 2, 0, NAN_, EDOM},
     {"acos(-1.5)", acos, 0, -1.5, 0, NAN_, EDOM},
@@ -96,6 +97,26 @@ static const struct {
     {"pow(0.5, -inf)", 0, pow, 0.5, -INF, INF, 0},
     {"pow(-inf, 3)", 0, pow, -INF, 3, -INF, 0},
     {"pow(-inf, -2)", 0, pow, -INF, -2, 0, 0},
+    /* pow's table of logarithms: x near 1 on either side with y large
+       enough that the exponent needs log2(x) to more than 64 bits, the
+       edges of the table's entries, and the ends of the result range. */
+    {"pow: x just below 1, huge y: the last entry", 0, pow, 0x1.fffffffffffffp-1, -0x1p62, 0x1.9476504ba85f9p+738, 0},
+    {"pow: x just above 1, huge y: the first entry", 0, pow, 0x1.0000000000001p+0, 0x1p61, 0x1.9476504ba839ap+738, 0},
+    {"pow: x at the top of the first entry", 0, pow, 0x1.00fffffffffffp+0, -0x1.5p17, 0x1.5138b9e00e29ep-968, 0},
+    {"pow: x below sqrt(2), the last entry of no whole part", 0, pow, 0x1.69fffffffffffp+0, 1000.5, 0x1.11940be92868ap+500, 0},
+    {"pow: x above sqrt(2), the first entry of a whole part", 0, pow, 0x1.6a00000000000p+0, -1000.5, 0x1.df1a314b0a065p-501, 0},
+    {"pow: x at the bottom of the last entry", 0, pow, 0x1.ff00000000000p+0, -1023.25, 0x1.8ddaaeded8428p-1021, 0},
+    {"pow: a subnormal x", 0, pow, 0x0.0000000000001p-1022, -0.75, 0x1.6a09e667f3bcdp+805, 0},
+    {"pow: near the overflow threshold", 0, pow, 10, 308.25, 0x1.fa788589d81d3p+1023, 0},
+    {"pow: below the least subnormal by a half", 0, pow, 0.5, 1075, 0, ERANGE},
+    {"pow: rounding up to the least subnormal", 0, pow, 0.5, 1074.5, 0x0.0000000000001p-1022, ERANGE},
+    /* The exponent at the edge of an entry of 2^(j/64): f = (j + 1/2)/64. */
+    {"pow(2, 100.5/64)", 0, pow, 2, 1.5703125, 0x1.7c1ed0130c132p+1, 0},
+    {"pow(2, -1074 + 1/128)", 0, pow, 2, -1073.9921875, 0x0.0000000000001p-1022, ERANGE},
+    {"pow(0.5, -1024 + 1/128): finite", 0, pow, 0.5, -1023.9921875, 0x1.fd3c22b8f71f1p+1023, 0},
+    {"pow: tiny y", 0, pow, 3, 1e-300, 0x1.0000000000000p+0, 0},
+    {"pow: y far beyond the range, x above 1", 0, pow, 0x1.0000000000001p+0, 1e300, INF, ERANGE},
+    {"pow: y far beyond the range, x below 1", 0, pow, 0.999, 1e300, 0, ERANGE},
     /* Hyperbolic functions. */
     {"cosh(1)", cosh, 0, 1, 0, 0x1.8b07551d9f550p+0, 0},
     {"sinh(-2)", sinh, 0, -2, 0, -0x1.d03cf63b6e19fp+1, 0},
@@ -133,6 +154,11 @@ static const struct {
     {"fmod(3, inf)", 0, fmod, 3, INF, 3, 0},
     {"fmod(1, 0)", 0, fmod, 1, 0, NAN_, EDOM},
     {"fmod(inf, 1)", 0, fmod, INF, 1, NAN_, EDOM},
+    {"fmod(-7, -3)", 0, fmod, -7, -3, -1, 0},
+    {"fmod(-0, 3)", 0, fmod, -0.0, 3, -0.0, 0},
+    {"fmod(DBL_MAX, the least subnormal)", 0, fmod, 0x1.fffffffffffffp+1023, 0x0.0000000000001p-1022, 0, 0},
+    {"fmod(1, -0)", 0, fmod, 1, -0.0, NAN_, EDOM},
+    {"fmod(nan, 0)", 0, fmod, NAN_, 0, NAN_, 0},
 };
 
 int main(void) {
