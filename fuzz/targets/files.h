@@ -69,7 +69,7 @@ static __attribute__((unused)) void fuzz_write(const char *path, const void *dat
 /* A part as a string of its own: an allocated copy with a terminating
    zero, kept reachable to the end (a leak checker then sees none). */
 static __attribute__((unused)) char *fuzz_text(struct fuzz_part p) {
-  static char *volatile texts[8];
+  static char *volatile texts[8] __attribute__((unused));
   static unsigned n;
   char *s = malloc(p.size + 1);
   if (!s) _exit(3);
