@@ -1,19 +1,19 @@
 // The C locale's time names, and the reader of LC_TIME data files.
 #include "locale/time_names.h"
 
+#include "locale/c_time_names.h"
+
 namespace host::locale {
 
-constinit const TimeNames c_time_names = {{
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec",
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
-    "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat",
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-    "Saturday",
-    "%H:%M:%S", "%m/%d/%y", "%a %b %d %H:%M:%S %Y",
-    "AM", "PM",
-}};
+// The C locale's names, from the one list the locale tool shares.
+constexpr TimeNames from_text() {
+  TimeNames t{};
+  for (int i = 0; i < TimeNames::count; ++i) t.item[i] = c_time_text[i];
+  return t;
+}
+static_assert(c_time_lines == TimeNames::count);
+
+constinit const TimeNames c_time_names = from_text();
 
 const TimeNames* time_names = &c_time_names;
 

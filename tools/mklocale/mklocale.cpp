@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "ctype/ascii.h"
+#include "locale/c_time_names.h"
 
 namespace {
 
@@ -73,23 +74,16 @@ const TimeItem time_items[] = {
     {"abmon", 0, 12},   {"mon", 12, 12},    {"abday", 24, 7},
     {"day", 31, 7},     {"t_fmt", 38, 1},   {"d_fmt", 39, 1},
     {"d_t_fmt", 40, 1}, {"am_str", 41, 1},  {"pm_str", 42, 1}};
-constexpr unsigned time_lines = 43;
-const char* const c_time[time_lines] = {
-    "Jan", "Feb", "Mar", "Apr", "May", "Jun",
-    "Jul", "Aug", "Sep", "Oct", "Nov", "Dec",
-    "January", "February", "March", "April", "May", "June",
-    "July", "August", "September", "October", "November", "December",
-    "Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat",
-    "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday",
-    "Saturday",
-    "%H:%M:%S", "%m/%d/%y", "%a %b %d %H:%M:%S %Y", "AM", "PM"};
+// The C locale's names are the host's own.
+constexpr unsigned time_lines = host::locale::c_time_lines;
+const char* const* const c_time = host::locale::c_time_text;
 
 struct Locale {
   unsigned char table[table_size] = {};
   std::string decimal_point = ".", thousands_sep, grouping;
   std::string money[7];
   int money_char[8] = {127, 127, 127, 127, 127, 127, 127, 127};
-  std::vector<std::string> time{std::begin(c_time), std::end(c_time)};
+  std::vector<std::string> time{c_time, c_time + time_lines};
   std::string yes = "yes", no = "no";
   std::map<std::string, bool> seen;
 
