@@ -1,6 +1,7 @@
 /* remove and rename: files and empty directories, the errors in this
    system's numbering, and absolute paths resolved under the system root. */
 // build-flags: -fno-builtin
+// memcheck: skip (passes bad pointers on purpose)
 #include "harness.h"
 #include <errno.h>
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// memcheck: skip (valgrind computes x87 extended precision in double precision)
 /* The math library: correctly rounded values where the argument reduction
    or the extended-precision path matters (the reference values are mpmath's,
    rounded to double), the special values, and errno: EDOM, ERANGE with

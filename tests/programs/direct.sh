@@ -7,8 +7,9 @@
 # still works; a set-id program keeps its privilege and its secure mode.
 set -u
 bin=${AMBER_BUILD:?}/bin
-# The test's own settings are not what the programs should see.
-unset AMBER_BUILD AMBER_SOURCE AMBER_FIXTURES
+# None of the test run's own settings (AMBER_MEMCHECK included) reaches the
+# programs, so what they print is what the interpreter adds.
+for v in $(env | sed -n 's/^\(AMBER_[A-Za-z0-9_]*\)=.*/\1/p'); do unset "$v"; done
 status=0
 fail() { echo "FAILED: $*"; status=1; }
 

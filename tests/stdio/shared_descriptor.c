@@ -106,7 +106,10 @@ int main(void) {
     CHECK(bounded);
     CHECK_INT((3 * size + 5) % size, out->_ptr - out->_base);
     CHECK_INT(0, fflush(out));
-    out->_flag = 0; /* the reader closes the shared descriptor */
+    /* The writer gives its buffer back and its record up; the reader closes
+       the shared descriptor. */
+    CHECK_INT(0, setvbuf(out, NULL, _IONBF, 0));
+    out->_flag = 0;
     CHECK_INT(0, fclose(in));
   }
   static_buffers();
