@@ -32,6 +32,7 @@ need=
 can_build_32bit || need="$need g++-multilib"
 command -v cmake >/dev/null 2>&1 || need="$need cmake"
 command -v ninja >/dev/null 2>&1 || need="$need ninja-build"
+command -v make >/dev/null 2>&1 || need="$need make"  # the build-system test drives a Makefile
 [ -f /usr/share/zoneinfo/America/New_York ] || need="$need tzdata"
 bench=${AMBER_SETUP_BENCH:-0}
 memcheck=${AMBER_MEMCHECK:-0}
