@@ -4,6 +4,7 @@
    _gcvtl on their documented cases (ties, carries, extra digits, zeros,
    subnormals, ends of the long double range), _dtop and _ltostr. */
 #include "harness.h"
+#include "float/long_double_words.h"
 #include <locale.h>
 #include <stdlib.h>
 
@@ -75,14 +76,6 @@ static const struct gcase gcases[] = {
   {0.00025L, "0.00025"}, {123.456L, "123.456"}, {-2.5L, "-2.5"},
   {0.5L, "0.5"},         {100.0L, "100"},  {0.0L, "0"}, {1.0L, "1"},
 };
-
-static long double from_words(unsigned low, unsigned high, unsigned se) {
-  union { long double v; unsigned w[3]; } u;
-  u.w[0] = low;
-  u.w[1] = high;
-  u.w[2] = se;
-  return u.v;
-}
 
 int main(void) {
   unsigned i;

@@ -5,6 +5,7 @@
    the whole exponent range, subnormals, unnormals and decimal rounding
    edges, with precisions around the 20 exact and 28 held digits. */
 #include "harness.h"
+#include "float/long_double_words.h"
 
 char *_abi_ecvtl(long double, int, int *, int *);
 char *_abi_fcvtl(long double, int, int *, int *);
@@ -21,14 +22,6 @@ struct row {
 static const struct row rows[] = {
 #include "long_double_table.h"
 };
-
-static long double from_words(unsigned low, unsigned high, unsigned se) {
-  union { long double v; unsigned w[3]; } u;
-  u.w[0] = low;
-  u.w[1] = high;
-  u.w[2] = se;
-  return u.v;
-}
 
 int main(void) {
   unsigned i;

@@ -6,6 +6,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include "calendar.h"
 #include "fixture_files.h"
 
 /* Writes `text` as the template file "datemsk" in the working directory
@@ -18,17 +19,6 @@ static void datemsk(const char *text) {
 
 static __attribute__((unused)) void set_env(char *assignment) {
   if (_putenv(assignment) != 0) _exit(2);
-}
-
-/* Days from 1970-01-01 to the given date (month 1-12). */
-static __attribute__((unused)) long days_from_civil(int y, int m, int d) {
-  long era, yoe, doy, doe;
-  y -= m <= 2;
-  era = (y >= 0 ? y : y - 399) / 400;
-  yoe = y - era * 400;
-  doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
 }
 
 static __attribute__((unused)) time_t utc(int y, int mo, int d, int h, int mi, int s) {

@@ -3,6 +3,7 @@
    length, long double arguments, special values from raw words, the
    locale's decimal point. */
 #include "harness.h"
+#include "float/long_double_words.h"
 #include <locale.h>
 #include <string.h>
 
@@ -15,21 +16,13 @@ static void check_row(const char *expected, const char *out, int count) {
   test_case(0);
 }
 
-static long double words(unsigned low, unsigned high, unsigned se) {
-  union { long double v; unsigned w[3]; } u;
-  u.w[0] = low;
-  u.w[1] = high;
-  u.w[2] = se;
-  return u.v;
-}
-
 int main(void) {
   char out[5100];
   float_rows(out);
   test_case(0);
   /* Long double specials by their words. */
-  sprintf(out, "%Lf|%LE|%Lg|%Le", words(0, 0x80000000u, 0x7fff), words(0, 0x80000000u, 0xffff),
-          words(0, 0xc0000000u, 0x7fff), words(5, 0x80000000u, 0xffff));
+  sprintf(out, "%Lf|%LE|%Lg|%Le", from_words(0, 0x80000000u, 0x7fff), from_words(0, 0x80000000u, 0xffff),
+          from_words(0, 0xc0000000u, 0x7fff), from_words(5, 0x80000000u, 0xffff));
   CHECK_STR("inf|-INF|nan0xc0000000|-nan0x80000000", out);
   /* The widest body: the largest long double with %Lf. */
   {

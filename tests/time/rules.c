@@ -4,6 +4,7 @@
    daylight-saving determination, and the storage of long names. */
 // build-flags: -fno-builtin
 #include "harness.h"
+#include "calendar.h"
 #include <limits.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -174,18 +175,6 @@ static void range_ends(void) {
   test_case(NULL);
 }
 
-static struct tm date(int year, int mon, int mday, int hour, int min, int isdst) {
-  struct tm t;
-  memset(&t, 0, sizeof t);
-  t.tm_year = year - 1900;
-  t.tm_mon = mon - 1;
-  t.tm_mday = mday;
-  t.tm_hour = hour;
-  t.tm_min = min;
-  t.tm_isdst = isdst;
-  return t;
-}
-
 static void mktime_daylight(void) {
   static const struct {
     const char *tz;
@@ -210,7 +199,7 @@ static void mktime_daylight(void) {
   };
   unsigned i;
   for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-    struct tm t = date(cases[i].year, cases[i].mon, cases[i].mday,
+    struct tm t = tm_date(cases[i].year, cases[i].mon, cases[i].mday,
                        cases[i].hour, cases[i].min, cases[i].isdst);
     test_case(cases[i].tz);
     set_tz(cases[i].tz);
@@ -223,9 +212,9 @@ static void mktime_daylight(void) {
   /* Results before the epoch in local time fail. */
   set_tz("JST-9");
   {
-    struct tm t = date(1970, 1, 1, 8, 59, -1);
+    struct tm t = tm_date(1970, 1, 1, 8, 59, -1);
     CHECK_INT(-1, mktime(&t));
-    t = date(1970, 1, 1, 9, 0, -1);
+    t = tm_date(1970, 1, 1, 9, 0, -1);
     CHECK_INT(0, mktime(&t));
   }
 }
@@ -252,7 +241,7 @@ static void shared_record(void) {
 
   r = localtime(&a);
   saved = *r;
-  mine = date(2024, 7, 1, 12, 0, -1);
+  mine = tm_date(2024, 7, 1, 12, 0, -1);
   CHECK_INT(1719828000L, mktime(&mine));
   CHECK_MEM(&saved, sizeof saved, r, sizeof *r);
   CHECK_STR("Sun Sep  9 03:46:40 2001\n", ctime(&a));

@@ -8,6 +8,8 @@
 #include <string.h>
 #include <unistd.h>
 
+#include "calendar.h"
+
 struct zone_type {
   long utoff;
   int isdst;
@@ -62,23 +64,12 @@ static __attribute__((unused)) int zone_write(const char *path, const void *data
   return ok;
 }
 
-/* Days from 1970-01-01 to a Gregorian date (month 1-12). */
-static __attribute__((unused)) long zone_days(long y, int m, int d) {
-  long era, yoe, doy, doe;
-  y -= m <= 2;
-  era = (y >= 0 ? y : y - 399) / 400;
-  yoe = y - era * 400;
-  doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-  doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-  return era * 146097 + doe - 719468;
-}
-
 /* The day of month of the n-th (n 1-4) or, for n 5, the last Sunday. */
 static __attribute__((unused)) int zone_sunday(long y, int m, int n) {
   static const int len[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
   int days = len[m - 1] + (m == 2 && leap);
-  int wday1 = (int)((zone_days(y, m, 1) % 7 + 11) % 7); /* 0 = Sunday */
+  int wday1 = (int)((days_from_civil(y, m, 1) % 7 + 11) % 7); /* 0 = Sunday */
   int d = 1 + (7 - wday1) % 7;
   while (--n > 0 && d + 7 <= days) d += 7;
   return d;

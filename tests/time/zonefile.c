@@ -6,6 +6,7 @@
    machine's own America/New_York through the zone-file mapping. */
 // build-flags: -fno-builtin
 #include "harness.h"
+#include "calendar.h"
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -182,9 +183,9 @@ static int new_york(struct zone_image *z) {
     else if (y == 1975) { sm = 2; sd = 23; }
     else if (y == 1974) { sm = 1; sd = 6; }
     else { sm = 4; sd = zone_sunday(y, 4, 5); }
-    times[n] = zone_days(y, sm, sd) * 86400 + 7 * 3600;
+    times[n] = days_from_civil(y, sm, sd) * 86400 + 7 * 3600;
     idx[n++] = 1;
-    times[n] = zone_days(y, em, ed) * 86400 + 6 * 3600;
+    times[n] = days_from_civil(y, em, ed) * 86400 + 6 * 3600;
     idx[n++] = 2;
   }
   zone_build(z, n, 3, 12, times, idx, n, types, 3, "LMT\0EDT\0EST", 12);
@@ -231,18 +232,6 @@ static void edges(const char *tz) {
   test_case(NULL);
 }
 
-static struct tm date(int year, int mon, int mday, int hour, int min, int isdst) {
-  struct tm t;
-  memset(&t, 0, sizeof t);
-  t.tm_year = year - 1900;
-  t.tm_mon = mon - 1;
-  t.tm_mday = mday;
-  t.tm_hour = hour;
-  t.tm_min = min;
-  t.tm_isdst = isdst;
-  return t;
-}
-
 static void zone_mktime(const char *tz) {
   static const struct {
     int year, mon, mday, hour, min, isdst;
@@ -262,7 +251,7 @@ static void zone_mktime(const char *tz) {
   unsigned i;
   set_tz(tz);
   for (i = 0; i < sizeof cases / sizeof cases[0]; i++) {
-    struct tm t = date(cases[i].year, cases[i].mon, cases[i].mday,
+    struct tm t = tm_date(cases[i].year, cases[i].mon, cases[i].mday,
                        cases[i].hour, cases[i].min, cases[i].isdst);
     test_case(tz);
     CHECK_INT(cases[i].t, mktime(&t));
@@ -311,8 +300,8 @@ static void daylight_offset_own(void) {
   CHECK_INT(14400, _altzone);
   set_tz("JST-9");
   _putenv("TZ=:Test/NewYork");
-  m = date(1970, 1, 15, 12, 0, 1);
-  CHECK_INT(zone_days(1970, 1, 15) * 86400 + 16 * 3600, mktime(&m));
+  m = tm_date(1970, 1, 15, 12, 0, 1);
+  CHECK_INT(days_from_civil(1970, 1, 15) * 86400 + 16 * 3600, mktime(&m));
 
   test_case("a file without daylight-saving time");
   set_tz("JST-9");
@@ -320,7 +309,7 @@ static void daylight_offset_own(void) {
   CHECK_INT(0, _daylight);
   CHECK_INT(-3600, _timezone);
   CHECK_INT(-3600, _altzone);
-  m = date(2024, 7, 1, 12, 0, 1);
+  m = tm_date(2024, 7, 1, 12, 0, 1);
   CHECK_INT(1719831600L, mktime(&m));
   CHECK_INT(12, m.tm_hour);
   CHECK_INT(0, m.tm_isdst);
@@ -375,7 +364,7 @@ static void damaged(void) {
     set_tz(":Test/Damaged");
     t = (long)(seed * 2654435761UL);
     localtime(&t);
-    m = date(2024, 7, 1, 12, 0, -1);
+    m = tm_date(2024, 7, 1, 12, 0, -1);
     mktime(&m);
     CHECK(_tzname[0] != NULL && strlen(_tzname[0]) < 64);
   }
