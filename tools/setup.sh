@@ -7,8 +7,9 @@
 # suite under memcheck (AMBER_MEMCHECK=1); afl++ for fuzzing
 # (AMBER_SETUP_FUZZ=1). Installs what is missing with apt-get when run as
 # root, and otherwise says the exact command. 32-bit support is decided by
-# building a small C and C++ program with -m32, since gcc without multilib
-# still prints paths (its 64-bit libgcc) when asked for 32-bit ones.
+# building a small C and C++ program with -m32 and running it (amber's
+# programs start through the machine's 32-bit loader), since gcc without
+# multilib still prints paths (its 64-bit libgcc) when asked for 32-bit ones.
 set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 
@@ -19,9 +20,10 @@ can_build_32bit() {
   printf 'unsigned long long f(unsigned long long a, unsigned b) { return a / b; }\nint main() { return (int)f(6, 3) - 2; }\n' >"$probe/cxx.cpp"
   ok=0
   gcc -m32 -o "$probe/c" "$probe/c.c" >"$probe/log" 2>&1 &&
-    g++ -m32 -o "$probe/cxx" "$probe/cxx.cpp" >>"$probe/log" 2>&1 || ok=1
+    g++ -m32 -o "$probe/cxx" "$probe/cxx.cpp" >>"$probe/log" 2>&1 &&
+    "$probe/c" >>"$probe/log" 2>&1 && "$probe/cxx" >>"$probe/log" 2>&1 || ok=1
   if [ $ok != 0 ] && [ "${1:-}" = report ]; then
-    echo "setup: a 32-bit test program does not build; the compiler said:" >&2
+    echo "setup: a 32-bit test program does not build or run; the compiler said:" >&2
     sed 's/^/  /' "$probe/log" >&2
   fi
   rm -rf "$probe"
